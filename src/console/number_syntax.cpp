@@ -1,0 +1,108 @@
+// The syntax of typed numbers.
+#include "console/number_syntax.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cfloat>
+#include <cmath>
+#include <cstdlib>
+
+namespace console {
+namespace {
+
+constexpr long kExponentLimit = 5120;
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+int HexDigitValue(char c) {
+  if (IsDigit(c)) return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+std::optional<std::int32_t> ParseHexadecimal(std::string_view digits) {
+  if (digits.empty()) return std::nullopt;
+  std::uint64_t value = 0;
+  for (const char c : digits) {
+    const int digit = HexDigitValue(c);
+    if (digit < 0) return std::nullopt;
+    value = value * 16 + static_cast<std::uint64_t>(digit);
+    if (value > 0xFFFFFFFFu) return std::nullopt;
+  }
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
+}
+
+std::optional<std::int32_t> ParseDecimal(std::string_view token) {
+  const bool negative = !token.empty() && token.front() == '-';
+  if (!token.empty() && (token.front() == '-' || token.front() == '+')) token.remove_prefix(1);
+  if (token.empty()) return std::nullopt;
+  const std::int64_t limit = negative ? 2147483648LL : 2147483647LL;
+  std::int64_t value = 0;
+  for (const char c : token) {
+    if (!IsDigit(c)) return std::nullopt;
+    value = value * 10 + (c - '0');
+    if (value > limit) return std::nullopt;
+  }
+  return static_cast<std::int32_t>(negative ? -value : value);
+}
+
+}  // namespace
+
+std::optional<std::int32_t> ParseWholeNumber(std::string_view token) {
+  if (token.starts_with('$') || token.starts_with('x') || token.starts_with('X')) {
+    return ParseHexadecimal(token.substr(1));
+  }
+  if (token.starts_with("0x") || token.starts_with("0X")) return ParseHexadecimal(token.substr(2));
+  return ParseDecimal(token);
+}
+
+std::optional<long double> ParseReal(std::string_view token) {
+  if (token.size() > kRealTokenSize) return std::nullopt;
+  std::size_t at = 0;
+  auto next_is = [&](auto predicate) { return at < token.size() && predicate(token[at]); };
+  auto is_sign = [](char c) { return c == '+' || c == '-'; };
+
+  const bool negative = next_is([](char c) { return c == '-'; });
+  if (next_is(is_sign)) ++at;
+  if (at == token.size()) return std::nullopt;  // a sign alone
+
+  long significant_digits = 0;
+  long fraction_digits = 0;
+  while (next_is(IsDigit)) ++at, ++significant_digits;
+  if (next_is([](char c) { return c == '.'; })) {
+    ++at;
+    while (next_is(IsDigit)) ++at, ++significant_digits, ++fraction_digits;
+  }
+
+  // The written exponent saturates: only whether it passes the limits matters.
+  long written_exponent = 0;
+  if (next_is([](char c) { return c == 'E' || c == 'e'; })) {
+    ++at;
+    const bool negative_exponent = next_is([](char c) { return c == '-'; });
+    if (next_is(is_sign)) ++at;
+    if (!next_is(IsDigit)) return std::nullopt;
+    while (next_is(IsDigit)) {
+      written_exponent = std::min(written_exponent * 10 + (token[at] - '0'), 10 * kExponentLimit);
+      ++at;
+    }
+    if (negative_exponent) written_exponent = -written_exponent;
+  }
+  if (at != token.size()) return std::nullopt;
+
+  const long double sign = negative ? -1.0L : 1.0L;
+  const long decimal_exponent = written_exponent - fraction_digits;
+  if (decimal_exponent >= kExponentLimit) return std::copysign(HUGE_VALL, sign);
+  if (decimal_exponent <= -kExponentLimit || significant_digits == 0) return std::copysign(0.0L, sign);
+
+  // The token is now known to be a plain decimal that strtod reads whole.
+  char text[kRealTokenSize + 1];
+  token.copy(text, token.size());
+  text[token.size()] = '\0';
+  errno = 0;
+  const double value = std::strtod(text, nullptr);
+  if (std::isinf(value) && errno == ERANGE) return std::copysign(LDBL_MAX, sign);
+  return value;
+}
+
+}  // namespace console

@@ -1,0 +1,30 @@
+// The syntax of typed numbers: whole numbers for the menu, reals for sides
+// and angles. A token is the run of bytes above 32 that an answer starts with.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace console {
+
+/// The longest tokens the readers take; a longer run of bytes is cut there.
+inline constexpr std::size_t kWholeTokenSize = 32;
+inline constexpr std::size_t kRealTokenSize = 64;
+
+/// A decimal number with an optional sign in the signed 32-bit range, or a
+/// hexadecimal one ("$", "x", "X", "0x" or "0X" and up to FFFFFFFF, taken as
+/// the 32-bit pattern). Anything else is not a number.
+std::optional<std::int32_t> ParseWholeNumber(std::string_view token);
+
+/// An optional sign, digits with at most one ".", an optional exponent
+/// ("E" or "e", an optional sign, digits); both digit runs may be absent.
+/// The value is the decimal correctly rounded to a double. A decimal exponent
+/// of 5120 or more gives infinity, one of -5120 or less zero. A value beyond
+/// the double range comes back beyond it (at most the extended maximum), so
+/// that storing it into a double faults. Tokens longer than kRealTokenSize
+/// are refused.
+std::optional<long double> ParseReal(std::string_view token);
+
+}  // namespace console

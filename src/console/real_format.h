@@ -1,0 +1,26 @@
+// The text of a real in the report: a field of 6 with 2 decimals.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+#include "console/arithmetic.h"
+
+namespace console {
+
+/// A formatted real; long enough for any value.
+struct RealText {
+  char bytes[48];
+  std::size_t size = 0;
+  [[nodiscard]] std::string_view View() const { return {bytes, size}; }
+};
+
+/// Formats `value` right-aligned in 6 characters with 2 decimals, wider when
+/// it needs more. The digits come from two roundings: first to 17 decimal
+/// places (below 10) or to 18 or 19 significant digits (from 10 on), ties to
+/// even; then half away from zero to 2 decimals, except from 10^15 on, where
+/// the digits past the second decimal are dropped. From 2^120 on the value is
+/// written as " d.dE+dddd". Infinities are "+Inf" and "-Inf", NaN is "Nan".
+RealText FormatReal(Extended value);
+
+}  // namespace console

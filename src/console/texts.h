@@ -1,0 +1,10 @@
+// The texts of the failure report and its messages, in the build's encoding.
+#pragma once
+
+#include <string_view>
+
+namespace texts {
+#define TEXT(name, utf8) extern const std::string_view name;
+#include "console/texts.def"
+#undef TEXT
+}  // namespace texts

@@ -1,0 +1,44 @@
+// The banner and the menu loop with its dispatch.
+#include "run_menu.h"
+
+#include <cstdint>
+#include <optional>
+
+#include "console/console.h"
+#include "menu_texts.h"
+#include "triangle/triangle.h"
+
+namespace {
+
+constexpr std::int32_t kEndChoice = 6;
+
+// The case procedure of each menu choice from 1 to 5.
+constexpr void (*kCaseProcedures[])() = {
+    triangle::SolveThreeSides,            triangle::SolveTwoSidesIncludedAngle,
+    triangle::SolveTwoSidesOneAngle,      triangle::SolveTwoAnglesIncludedSide,
+    triangle::SolveTwoAnglesOneSide,
+};
+
+void PrintMenu() {
+  console::WriteEmptyLine();
+  console::WriteLine(texts::MenuHeading);
+  console::WriteLine(texts::MenuThreeSides);
+  console::WriteLine(texts::MenuTwoSidesIncludedAngle);
+  console::WriteLine(texts::MenuTwoSidesOneAngle);
+  console::WriteLine(texts::MenuTwoAnglesIncludedSide);
+  console::WriteLine(texts::MenuTwoAnglesOneSide);
+  console::WriteLine(texts::MenuEnd);
+}
+
+}  // namespace
+
+void RunMenu() {
+  console::WriteLine(texts::Banner);
+  while (true) {
+    PrintMenu();
+    const std::optional<std::int32_t> choice = console::AskMenuNumber(texts::MenuPrompt);
+    if (!choice || *choice == kEndChoice) break;  // input ended, or the user chose to end
+    if (*choice >= 1 && *choice <= 5) kCaseProcedures[*choice - 1]();
+  }
+  console::EndRun();
+}

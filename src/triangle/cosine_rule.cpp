@@ -1,0 +1,44 @@
+// The cosine rule: the arc-cosine formula, the completion step and menu choice 1.
+#include <cmath>
+
+#include "console/console.h"
+#include "triangle/texts.h"
+#include "triangle/triangle.h"
+
+namespace triangle {
+
+using console::Extended;
+using console::kPi;
+using console::ToDouble;
+
+Extended ArcCosine(double x) {
+  const Extended q = x / console::SquareRoot(1 - Extended{x} * x);
+  return kPi / 2 - console::ArcTangent2(q, 1);
+}
+
+void CompleteByCosineRule() {
+  Triangle& t = triangle;
+  const Extended ab = t.AB, bc = t.BC, ca = t.CA;
+  const double cos_a = ToDouble((ca * ca + ab * ab - bc * bc) / (2 * ca * ab));
+  t.A = ToDouble(ArcCosine(cos_a));
+  t.C = ToDouble(kPi - t.A - t.B);
+  PrintReport();
+}
+
+void SolveThreeSides() {
+  Triangle& t = triangle;
+  console::AskReal(texts::AskSideAB, t.AB);
+  console::AskReal(texts::AskSideBC, t.BC);
+  console::AskReal(texts::AskSideCA, t.CA);
+
+  const Extended ab = t.AB, bc = t.BC, ca = t.CA;
+  const double cos_b = ToDouble((ab * ab + bc * bc - ca * ca) / (2 * ab * bc));
+  if (std::fabs(cos_b) >= 1) {
+    PrintNotATriangle();
+    return;
+  }
+  t.B = ToDouble(ArcCosine(cos_b));
+  CompleteByCosineRule();
+}
+
+}  // namespace triangle

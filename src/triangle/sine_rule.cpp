@@ -1,0 +1,49 @@
+// The sine rule: the completion step and menu choices 4 and 5.
+#include "console/console.h"
+#include "triangle/texts.h"
+#include "triangle/triangle.h"
+
+namespace triangle {
+
+using console::Extended;
+using console::kPi;
+using console::Sine;
+using console::ToDouble;
+
+void CompleteBySineRule() {
+  Triangle& t = triangle;
+  const double k = ToDouble(t.BC / Sine(t.A));
+  t.CA = ToDouble(Sine(t.B) * k);
+  t.AB = ToDouble(Sine(t.C) * k);
+  PrintReport();
+}
+
+void SolveTwoAnglesIncludedSide() {
+  Triangle& t = triangle;
+  double b_degrees = 0;
+  double c_degrees = 0;
+  console::AskReal(texts::AskAngleB, b_degrees);
+  console::AskReal(texts::AskSideBC, t.BC);
+  console::AskReal(texts::AskAngleC, c_degrees);
+
+  t.B = Radians(b_degrees);
+  t.C = Radians(c_degrees);
+  t.A = ToDouble(kPi - t.B - t.C);
+  CompleteBySineRule();
+}
+
+void SolveTwoAnglesOneSide() {
+  Triangle& t = triangle;
+  double a_degrees = 0;
+  double b_degrees = 0;
+  console::AskReal(texts::AskAngleA, a_degrees);
+  console::AskReal(texts::AskAngleB, b_degrees);
+  console::AskReal(texts::AskSideBC, t.BC);
+
+  t.A = Radians(a_degrees);
+  t.B = Radians(b_degrees);
+  t.C = ToDouble(kPi - t.A - t.B);
+  CompleteBySineRule();
+}
+
+}  // namespace triangle
