@@ -14,8 +14,8 @@ constexpr std::int32_t kEndChoice = 6;
 
 // The case procedure of each menu choice from 1 to 5.
 constexpr void (*kCaseProcedures[])() = {
-    triangle::SolveThreeSides,            triangle::SolveTwoSidesIncludedAngle,
-    triangle::SolveTwoSidesOneAngle,      triangle::SolveTwoAnglesIncludedSide,
+    triangle::SolveThreeSides,       triangle::SolveTwoSidesIncludedAngle,
+    triangle::SolveTwoSidesOneAngle, triangle::SolveTwoAnglesIncludedSide,
     triangle::SolveTwoAnglesOneSide,
 };
 

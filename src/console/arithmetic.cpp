@@ -4,10 +4,11 @@
 // store to a double waits for the unit, so no fault outlives its step.
 #include "console/arithmetic.h"
 
+#include <ucontext.h>
+
 #include <csignal>
 #include <cstdint>
 #include <string_view>
-#include <ucontext.h>
 
 #include "console/failure_report.h"
 #include "console/texts.h"

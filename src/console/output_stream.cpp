@@ -24,8 +24,8 @@ Device device = Device::kNotYetExamined;
 // Standard output is examined once, at the first write.
 void Examine() {
   struct stat status {};
-  device = fstat(STDOUT_FILENO, &status) == 0 && S_ISCHR(status.st_mode) ? Device::kConsole
-                                                                        : Device::kFileOrPipe;
+  device =
+      fstat(STDOUT_FILENO, &status) == 0 && S_ISCHR(status.st_mode) ? Device::kConsole : Device::kFileOrPipe;
 }
 
 }  // namespace

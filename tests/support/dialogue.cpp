@@ -1,0 +1,83 @@
+// The two builds of the program and the dialogue's expected texts.
+#include "support/dialogue.h"
+
+#include <iconv.h>
+
+#include <cctype>
+#include <stdexcept>
+
+namespace testing_support {
+namespace {
+
+constexpr std::string_view kLineEnd = "\r\n";
+
+std::string Line(std::string_view text) { return std::string(text) + std::string(kLineEnd); }
+
+std::string Labelled(std::string_view label, std::string_view value, std::string_view suffix = "") {
+  return Line(std::string(label) + std::string(value) + std::string(suffix));
+}
+
+}  // namespace
+
+std::string ProgramPath(Build build) { return build == Build::kCp932 ? TRIANGLE_CP932 : TRIANGLE_UTF8; }
+
+std::string ProgramName(Build build) { return build == Build::kCp932 ? "triangle" : "triangle-utf8"; }
+
+std::string BuildName(Build build) { return build == Build::kCp932 ? "Cp932" : "Utf8"; }
+
+std::string Encode(Build build, std::string_view utf8) {
+  if (build == Build::kUtf8) return std::string(utf8);
+  iconv_t converter = iconv_open("CP932", "UTF-8");
+  if (converter == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("no CP932 converter");
+  std::string in(utf8);
+  std::string out(in.size() * 2 + 1, '\0');
+  char* in_ptr = in.data();
+  char* out_ptr = out.data();
+  std::size_t in_left = in.size();
+  std::size_t out_left = out.size();
+  const std::size_t done = iconv(converter, &in_ptr, &in_left, &out_ptr, &out_left);
+  iconv_close(converter);
+  if (done == static_cast<std::size_t>(-1)) throw std::runtime_error("text not convertible to CP932");
+  out.resize(out.size() - out_left);
+  return out;
+}
+
+std::string Banner() { return Line("三角形の形"); }
+
+std::string Menu() {
+  return Line("") + Line("３角 A,B,C と３辺 AB,BC,CA のうちの３つを入力します") +
+         Line("　　[1] ３辺     AB BC CA を入力する") + Line("    [2] ２辺挟角 AB B  BC を入力する") +
+         Line("    [3] ２辺１角 B  BC CA を入力する") + Line("    [4] ２角挟辺 B  BC C  を入力する") +
+         Line("    [5] ２角１辺 A  B  BC を入力する") + Line("    [6] 終了") + "番号を選んでください [1-6] ? ";
+}
+
+std::string Report(std::string_view a, std::string_view b, std::string_view c, std::string_view ab,
+                   std::string_view bc, std::string_view ca, std::string_view area) {
+  return Line("") + Labelled("角 A  = ", a, "゜") + Labelled("角 B  = ", b, "゜") + Labelled("角 C  = ", c, "゜") +
+         Labelled("辺 AB = ", ab) + Labelled("辺 BC = ", bc) + Labelled("辺 CA = ", ca) + Labelled("面積  = ", area);
+}
+
+std::string NotATriangle() { return Line("三角形になりません"); }
+
+std::string FailureReport(Build build, std::string_view failure_class, std::string_view message) {
+  return std::string(failure_class) + "がモジュール " + ProgramName(build) + " の XXXXXXXX で発生しました。\n" +
+         std::string(message) + "." + std::string(kLineEnd);
+}
+
+RunResult RunSession(Build build, std::string_view input, const RunOptions& options) {
+  RunResult result = RunProgram(ProgramPath(build), input, options);
+  const std::string before = Encode(build, " の ");
+  const std::string after = Encode(build, " で発生しました。");
+  const std::size_t end = result.output.rfind(after);
+  if (end == std::string::npos || end < 8 + before.size()) return result;
+  const std::size_t start = end - 8;
+  if (result.output.compare(start - before.size(), before.size(), before) != 0) return result;
+  for (std::size_t i = start; i < end; ++i) {
+    const char c = result.output[i];
+    if (!std::isdigit(static_cast<unsigned char>(c)) && (c < 'A' || c > 'F')) return result;
+  }
+  result.output.replace(start, 8, "XXXXXXXX");
+  return result;
+}
+
+}  // namespace testing_support

@@ -1,0 +1,57 @@
+// The two builds of the program and the dialogue's expected texts, written
+// here as UTF-8 and converted for the CP932 build, so that each transcript is
+// readable once and checked byte for byte in both encodings.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include <gtest/gtest.h>
+
+#include "support/run_program.h"
+
+namespace testing_support {
+
+enum class Build { kCp932, kUtf8 };
+
+/// The built program's path and file name.
+std::string ProgramPath(Build build);
+std::string ProgramName(Build build);
+
+/// The bytes a build writes for a UTF-8 text.
+std::string Encode(Build build, std::string_view utf8);
+
+/// The banner line.
+std::string Banner();
+/// The empty line, the menu and its prompt, as shown before every choice.
+std::string Menu();
+/// The report of a solved triangle: an empty line and seven labelled lines,
+/// each value already formatted as the field shows it.
+std::string Report(std::string_view a, std::string_view b, std::string_view c, std::string_view ab,
+                   std::string_view bc, std::string_view ca, std::string_view area);
+/// The not-a-triangle line.
+std::string NotATriangle();
+/// The failure report, with "XXXXXXXX" where the code location stands.
+std::string FailureReport(Build build, std::string_view failure_class, std::string_view message);
+
+inline constexpr std::string_view kNotANumber = "入力値が数値ではありません";
+inline constexpr std::string_view kZeroDivide = "0 による浮動小数点数除算";
+inline constexpr std::string_view kInvalidOp = "不正な浮動小数点数演算命令";
+inline constexpr std::string_view kOverflow = "浮動小数点数のオーバーフロー";
+
+/// Runs a build on `input` and returns its output with the failure report's
+/// code location, if any, replaced by "XXXXXXXX" once its form (8 upper-case
+/// hexadecimal digits) is checked; a malformed location is left as it is.
+RunResult RunSession(Build build, std::string_view input, const RunOptions& options = {});
+
+/// Prints a build's name in test names.
+std::string BuildName(Build build);
+
+/// Instantiates a test suite parameterised by Build for both builds.
+#define INSTANTIATE_FOR_BOTH_BUILDS(suite)                                                     \
+  INSTANTIATE_TEST_SUITE_P(Builds, suite, ::testing::Values(Build::kCp932, Build::kUtf8), \
+                           [](const ::testing::TestParamInfo<Build>& param_info) {          \
+                             return BuildName(param_info.param);                           \
+                           })
+
+}  // namespace testing_support
