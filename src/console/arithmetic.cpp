@@ -51,33 +51,33 @@ void EnableArithmeticFaults() {
 }
 
 double ToDouble(Extended value) {
-  double stored;
+  double stored = 0;
   asm volatile("fstpl %0\n\tfwait" : "=m"(stored) : "t"(value) : "st");
   return stored;
 }
 
 Extended Sine(Extended x) {
-  Extended result;
-  std::uint16_t status;
+  Extended result = 0;
+  std::uint16_t status = 0;
   asm("fsin\n\tfnstsw %1" : "=t"(result), "=a"(status) : "0"(x));
   return (status & kOperandOutOfRange) != 0 ? 0.0L : result;
 }
 
 Extended Cosine(Extended x) {
-  Extended result;
-  std::uint16_t status;
+  Extended result = 0;
+  std::uint16_t status = 0;
   asm("fcos\n\tfnstsw %1" : "=t"(result), "=a"(status) : "0"(x));
   return (status & kOperandOutOfRange) != 0 ? 0.0L : result;
 }
 
 Extended ArcTangent2(Extended y, Extended x) {
-  Extended result;
+  Extended result = 0;
   asm("fpatan" : "=t"(result) : "0"(x), "u"(y) : "st(1)");
   return result;
 }
 
 Extended SquareRoot(Extended x) {
-  Extended result;
+  Extended result = 0;
   asm("fsqrt" : "=t"(result) : "0"(x));
   return result;
 }

@@ -53,7 +53,7 @@ __attribute__((noinline)) void ConsoleCheck() {
   if (pending.code == 0) return;
   const PendingError error = pending;
   pending = {};
-  const std::uintptr_t location = reinterpret_cast<std::uintptr_t>(__builtin_return_address(0));
+  const auto location = reinterpret_cast<std::uintptr_t>(__builtin_return_address(0));
   if (error.has_message) ReportFailure(kInOutError, location, MessageOf(error.code));
 
   // "I/O エラー (code)", the code in signed decimal.

@@ -10,7 +10,7 @@ namespace console {
 
 /// A formatted real; long enough for any value.
 struct RealText {
-  char bytes[48];
+  char bytes[48] = {};
   std::size_t size = 0;
   [[nodiscard]] std::string_view View() const { return {bytes, size}; }
 };

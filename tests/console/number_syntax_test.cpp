@@ -1,1 +1,291 @@
-// placeholder
+// Which tokens are whole numbers and reals, and the values they stand for.
+// Expected doubles are written as hexadecimal literals, worked out from the
+// exact decimal values, so that no decimal conversion is trusted twice.
+#include "console/number_syntax.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <ios>
+#include <limits>
+#include <optional>
+#include <string_view>
+
+namespace console {
+namespace {
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+// Halfway between DBL_MAX and 2^1024: the smallest magnitude whose store to a
+// double rounds beyond the double range and so overflows.
+constexpr long double kFirstOverflowing = 0x1.fffffffffffff8p1023L;
+
+// The longest real token taken; its last digit decides the rounding.
+constexpr std::string_view kLongestReal = "9007199254740993.00000000000000000000000000000000000000000000001";
+static_assert(kLongestReal.size() == kRealTokenSize);
+constexpr std::string_view kTooLongReal = "9007199254740993.000000000000000000000000000000000000000000000010";
+static_assert(kTooLongReal.size() == kRealTokenSize + 1);
+
+// Full-width digit three in UTF-8 and in CP932.
+constexpr std::string_view kFullWidthThreeUtf8 = "\xEF\xBC\x93";
+constexpr std::string_view kFullWidthThreeCp932 = "\x82\x54";
+
+struct WholeCase {
+  std::string_view token;
+  std::int32_t value;
+};
+
+constexpr WholeCase kWholeNumbers[] = {
+    {"0", 0},
+    {"+0", 0},
+    {"-0", 0},
+    {"7", 7},
+    {"+7", 7},
+    {"-7", -7},
+    {"00000000000000000000000000000007", 7},
+    {"2147483647", 2147483647},
+    {"+2147483647", 2147483647},
+    {"-2147483648", std::numeric_limits<std::int32_t>::min()},
+    {"-002147483648", std::numeric_limits<std::int32_t>::min()},
+    {"$0", 0},
+    {"$1f", 31},
+    {"x1F", 31},
+    {"X1f", 31},
+    {"0x1F", 31},
+    {"0X1f", 31},
+    {"$abcdef", 0xABCDEF},
+    {"$ABCDEF", 0xABCDEF},
+    {"0x7FFFFFFF", 2147483647},
+    {"$80000000", std::numeric_limits<std::int32_t>::min()},
+    {"$80000001", -2147483647},
+    {"$FFFFFFFF", -1},
+    {"0xffffffff", -1},
+    {"x00000000FFFFFFFE", -2},
+};
+
+constexpr std::string_view kNotWholeNumbers[] = {
+    "",
+    "+",
+    "-",
+    "+-1",
+    "++1",
+    "1-",
+    "+$10",
+    "-$10",
+    "-0x10",
+    "+x10",
+    "$",
+    "x",
+    "X",
+    "0x",
+    "0X",
+    "$$1",
+    "0x0x1",
+    "00x10",
+    "$-1",
+    "$G",
+    "0xfg",
+    "3a",
+    "3.0",
+    "1e3",
+    "6junk",
+    "2147483648",
+    "+2147483648",
+    "-2147483649",
+    "99999999999999999999",
+    "$100000000",
+    "0x100000000",
+    kFullWidthThreeUtf8,
+    kFullWidthThreeCp932,
+    "1\x82\x54",
+    std::string_view("1\0", 2),
+};
+
+TEST(ParseWholeNumberTest, ReadsDecimalAndHexadecimalNumbers) {
+  for (const auto& [token, value] : kWholeNumbers) {
+    EXPECT_EQ(ParseWholeNumber(token), std::optional<std::int32_t>(value)) << "token \"" << token << '"';
+  }
+}
+
+TEST(ParseWholeNumberTest, RefusesEverythingElse) {
+  for (const std::string_view token : kNotWholeNumbers) {
+    EXPECT_EQ(ParseWholeNumber(token), std::nullopt) << "token \"" << token << '"';
+  }
+}
+
+struct RealCase {
+  std::string_view token;
+  double value;
+};
+
+constexpr RealCase kReals[] = {
+    // The syntax; a minus sign before zero gives negative zero.
+    {"0", 0.0},
+    {"+0", 0.0},
+    {"-0", -0.0},
+    {"-0.000", -0.0},
+    {".", 0.0},
+    {"+.", 0.0},
+    {"-.", -0.0},
+    {"e5", 0.0},
+    {"E5", 0.0},
+    {"-e5", -0.0},
+    {".e-7", 0.0},
+    {".5", 0.5},
+    {"-.5", -0.5},
+    {"5.", 5.0},
+    {"+5.", 5.0},
+    {"007", 7.0},
+    {"1.5", 1.5},
+    {"12.5e-1", 1.25},
+    {"2.5E2", 250.0},
+    {"1e+3", 1000.0},
+    {"-5.e1", -50.0},
+    {"1E-3", 0x1.0624dd2f1a9fcp-10},
+    {"1e0000000000000000000000000000000000005", 100000.0},
+    {"100000000000000000000e-20", 1.0},
+    {"0.00000000000000000001e20", 1.0},
+
+    // Correct rounding, every digit taking part.
+    {"0.1", 0x1.999999999999ap-4},
+    {"1e23", 0x1.52d02c7e14af6p+76},
+    {"8.589973e9", 0x1.00004b04p+33},
+    {"9007199254740993", 0x1p53},                           // halfway: to even
+    {"9007199254740993.0000000001", 0x1.0000000000001p53},  // just above halfway
+    {kLongestReal, 0x1.0000000000001p53},
+    {"1.00000000000000011102230246251565404236316680908203125", 1.0},  // 1 + 2^-53 exactly
+    {"1.00000000000000011102230246251565404236316680908203126", 0x1.0000000000001p0},
+    {"2.2250738585072011e-308", 0x0.fffffffffffffp-1022},
+    {"2.2250738585072012e-308", 0x1p-1022},
+    {"1.7976931348623157e308", 0x1.fffffffffffffp1023},
+    {"1.7976931348623158e308", 0x1.fffffffffffffp1023},  // below halfway to 2^1024
+    {"-1.7976931348623158e308", -0x1.fffffffffffffp1023},
+
+    // Below the smallest double: subnormal or zero, without error.
+    {"1e-310", 0x0.012688b70e62bp-1022},
+    {"4.9406564584124654e-324", 0x1p-1074},
+    {"3e-324", 0x1p-1074},
+    {"2.4703282292062328e-324", 0x1p-1074},  // above half of 2^-1074
+    {"-2.4703282292062328e-324", -0x1p-1074},
+    {"2.4703282292062327e-324", 0.0},  // below half of 2^-1074
+    {"1e-400", 0.0},
+    {"-1e-400", -0.0},
+    {"1e-5119", 0.0},
+
+    // Decimal exponent 5120 or more: infinity with the token's sign, even
+    // for zero digits; -5120 or less: zero.
+    {"1e5120", kInfinity},
+    {"-1e5120", -kInfinity},
+    {"0e5120", kInfinity},
+    {"-0e5120", -kInfinity},
+    {"e5120", kInfinity},
+    {"0.00001e5125", kInfinity},
+    {"1e99999999999999999999", kInfinity},
+    {"-1e99999999999999999999", -kInfinity},
+    {"0.0e5120", 0.0},  // decimal exponent 5119
+    {"1e-5120", 0.0},
+    {"-1e-5120", -0.0},
+    {"1e-99999999999999999999", 0.0},
+};
+
+// Tokens whose value lies beyond the double range without reaching the
+// exponent limit: they come back beyond it, so that storing them faults.
+struct BeyondCase {
+  std::string_view token;
+  bool negative;
+};
+
+constexpr BeyondCase kBeyondDoubles[] = {
+    {"1.7976931348623159e308", false},  // above halfway to 2^1024
+    {"-1.7976931348623159e308", true},
+    {"1e309", false},
+    {"1e5119", false},
+    {"-1e5119", true},
+    {"10e5118", false},
+    {"0.1e5120", false},  // decimal exponent 5119
+    {"-0.1e5120", true},
+    {"0.000001e5125", false},
+};
+
+constexpr std::string_view kNotReals[] = {
+    "+",
+    "-",
+    "+-1",
+    "++1",
+    "--1",
+    "1+",
+    "1-",
+    "e",
+    "-e",
+    ".e",
+    "1e",
+    "1E",
+    "1e+",
+    "1e-",
+    "1.2.3",
+    "..",
+    "1..",
+    ".5.",
+    "1e5.0",
+    "1e.5",
+    "1e+-5",
+    "1e5-",
+    "1e5+1",
+    "1e5e5",
+    "1,5",
+    "1d5",
+    "1f",
+    "Inf",
+    "-inf",
+    "Infinity",
+    "NaN",
+    "nan",
+    "0x10",
+    "0X1p3",
+    "$10",
+    "x10",
+    kFullWidthThreeUtf8,
+    kFullWidthThreeCp932,
+    "1\x82\x54",
+    kTooLongReal,
+};
+
+TEST(ParseRealTest, ReadsTheCorrectlyRoundedDouble) {
+  for (const auto& [token, value] : kReals) {
+    const std::optional<long double> parsed = ParseReal(token);
+    if (!parsed) {
+      ADD_FAILURE() << "token \"" << token << "\" refused";
+      continue;
+    }
+    const double stored = static_cast<double>(*parsed);
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(stored), std::bit_cast<std::uint64_t>(value))
+        << "token \"" << token << "\": got " << std::hexfloat << stored << ", want " << value;
+    EXPECT_EQ(*parsed, static_cast<long double>(stored))
+        << "token \"" << token << "\" is not a double: " << std::hexfloat << *parsed;
+  }
+}
+
+TEST(ParseRealTest, ValueBeyondDoubleRangeComesBackBeyondIt) {
+  for (const auto& [token, negative] : kBeyondDoubles) {
+    const std::optional<long double> parsed = ParseReal(token);
+    if (!parsed) {
+      ADD_FAILURE() << "token \"" << token << "\" refused";
+      continue;
+    }
+    EXPECT_TRUE(std::isfinite(*parsed)) << "token \"" << token << '"';
+    EXPECT_GE(std::fabs(*parsed), kFirstOverflowing) << "token \"" << token << '"';
+    EXPECT_EQ(std::signbit(*parsed), negative) << "token \"" << token << '"';
+  }
+}
+
+TEST(ParseRealTest, RefusesEverythingElse) {
+  for (const std::string_view token : kNotReals) {
+    EXPECT_EQ(ParseReal(token), std::nullopt) << "token \"" << token << '"';
+  }
+}
+
+}  // namespace
+}  // namespace console

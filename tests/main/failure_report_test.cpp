@@ -1,1 +1,143 @@
-// placeholder
+// The failure report that ends a run: an answer that is not a number, a failed
+// read, and the report's exact form and code location.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "support/dialogue.h"
+
+namespace testing_support {
+namespace {
+
+constexpr std::string_view kInOutError = "EInOutError";
+constexpr std::string_view kChoiceOnePrompts = "辺 AB ? 辺 BC ? 辺 CA ? ";
+
+class FailureReportTest : public ::testing::TestWithParam<Build> {};
+
+TEST_P(FailureReportTest, MenuAnswerThatIsNotAWholeNumberEndsTheRun) {
+  const Build build = GetParam();
+  const std::string answers[] = {
+      "6junk", "3a",  "3.0", "x",  "+", "-",          "$",           "0x",         "$g",
+      "-$6",   "+x6", "6,",  "6.", "1e1",  "2147483648", "-2147483649", "$100000000",
+      Encode(build, "３"),  // full-width digit
+      Encode(build, "　6"),  // a full-width space does not separate
+  };
+  for (const std::string& answer : answers) {
+    SCOPED_TRACE("answer \"" + answer + "\"");
+    // The 6 on the next line would end the run normally if it were read.
+    const RunResult result = RunSession(build, answer + "\r\n6\r\n");
+    EXPECT_EQ(result.output, Encode(build, Banner() + Menu() + FailureReport(build, kInOutError, kNotANumber)));
+    EXPECT_EQ(result.exit_status, 1);
+    EXPECT_EQ(result.errors, "");
+  }
+}
+
+TEST_P(FailureReportTest, SideThatIsNotARealEndsTheChoiceAtItsPrompt) {
+  const Build build = GetParam();
+  const std::string sides[] = {
+      "1,5", "1e",  "1e+", "1e-", "1.2.3", "1e2.5", "1e+-2", "--1", "+",
+      "-",   "Inf", "NaN", "$10", "0x10",  "1a",    Encode(build, "３"),
+  };
+  for (const std::string& side : sides) {
+    SCOPED_TRACE("side \"" + side + "\"");
+    // As the first side: the two later prompts never appear.
+    RunResult result = RunSession(build, "1\r\n" + side + "\r\n4\r\n5\r\n6\r\n");
+    EXPECT_EQ(result.output,
+              Encode(build, Banner() + Menu() + "辺 AB ? " + FailureReport(build, kInOutError, kNotANumber)));
+    EXPECT_EQ(result.exit_status, 1);
+    EXPECT_EQ(result.errors, "");
+
+    // As the second side.
+    result = RunSession(build, "1\r\n3\r\n" + side + "\r\n5\r\n6\r\n");
+    EXPECT_EQ(result.output, Encode(build, Banner() + Menu() + "辺 AB ? 辺 BC ? " +
+                                               FailureReport(build, kInOutError, kNotANumber)));
+    EXPECT_EQ(result.exit_status, 1);
+  }
+}
+
+TEST_P(FailureReportTest, AngleThatIsNotARealEndsTheOtherChoices) {
+  const Build build = GetParam();
+  struct Case {
+    std::string input;
+    std::string shown;  // the prompts up to the failing one
+  };
+  const Case cases[] = {
+      {"2\r\n3\r\n9O\r\n4\r\n", "辺 AB ? 角 B  ? "},
+      {"3\r\n1,5\r\n10\r\n6\r\n", "角 B  ? "},
+      {"4\r\n60\r\n10\r\nsixty\r\n", "角 B  ? 辺 BC ? 角 C  ? "},
+      {"5\r\n30\r\n60\r\n10cm\r\n", "角 A  ? 角 B  ? 辺 BC ? "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.input);
+    const RunResult result = RunSession(build, c.input + "6\r\n");
+    EXPECT_EQ(result.output,
+              Encode(build, Banner() + Menu() + c.shown + FailureReport(build, kInOutError, kNotANumber)));
+    EXPECT_EQ(result.exit_status, 1);
+  }
+}
+
+// The report as the program wrote it, before any normalisation: the prompt,
+// then "EInOutErrorがモジュール <file> の ", 8 upper-case hexadecimal digits,
+// " で発生しました。", a bare LF, the message, ".", CR LF and nothing more.
+// Returns the 8 location bytes.
+std::string CheckRawReport(Build build, const std::string& output, std::string_view shown_before,
+                           std::string_view failure_class, std::string_view message) {
+  const std::string head = Encode(build, Banner() + Menu() + std::string(shown_before) +
+                                             std::string(failure_class) + "がモジュール ") +
+                           ProgramName(build) + Encode(build, " の ");
+  const std::string tail = Encode(build, " で発生しました。") + "\n" + Encode(build, message) + ".\r\n";
+  EXPECT_EQ(output.size(), head.size() + 8 + tail.size()) << output;
+  if (output.size() != head.size() + 8 + tail.size()) return "";
+  EXPECT_EQ(output.substr(0, head.size()), head);
+  EXPECT_EQ(output.substr(head.size() + 8), tail);
+  const std::string location = output.substr(head.size(), 8);
+  for (const char c : location) {
+    EXPECT_TRUE((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F')) << "location \"" << location << "\"";
+  }
+  return location;
+}
+
+TEST_P(FailureReportTest, ReportHasItsExactRawFormAndAStableLocation) {
+  const Build build = GetParam();
+  struct Case {
+    std::string input;
+    std::string shown;
+    std::string_view failure_class;
+    std::string_view message;
+  };
+  const Case cases[] = {
+      {"x\r\n", "", kInOutError, kNotANumber},
+      {"1\r\n3\r\n4a\r\n", "辺 AB ? 辺 BC ? ", kInOutError, kNotANumber},
+      // 9 / ((2 × 3) × 0)
+      {"1\r\n3\r\n0\r\n0\r\n", std::string(kChoiceOnePrompts), "EZeroDivide", kZeroDivide},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.input);
+    const RunResult first = RunProgram(ProgramPath(build), c.input);
+    const RunResult second = RunProgram(ProgramPath(build), c.input);
+    const std::string location = CheckRawReport(build, first.output, c.shown, c.failure_class, c.message);
+    EXPECT_EQ(location.size(), 8U);
+    // The location is an offset within the program, not an address that
+    // moves with where the program happens to be loaded.
+    EXPECT_EQ(second.output, first.output);
+    EXPECT_EQ(first.exit_status, 1);
+    EXPECT_EQ(first.errors, "");
+  }
+}
+
+TEST_P(FailureReportTest, FailedReadIsReportedWithTheSystemsErrorNumber) {
+  const Build build = GetParam();
+  // Reading a directory fails with EISDIR (21), which has no message of its own.
+  RunOptions options;
+  options.input.path = "/";
+  const RunResult result = RunSession(build, "", options);
+  EXPECT_EQ(result.output, Encode(build, Banner() + Menu() + FailureReport(build, kInOutError, "I/O エラー (21)")));
+  EXPECT_EQ(result.exit_status, 1);
+  EXPECT_EQ(result.errors, "");
+}
+
+INSTANTIATE_FOR_BOTH_BUILDS(FailureReportTest);
+
+}  // namespace
+}  // namespace testing_support

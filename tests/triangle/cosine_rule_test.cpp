@@ -1,1 +1,101 @@
-// placeholder
+// Choice 1, three sides, and the report every choice ends in: whole sessions
+// through the built program, from the menu answer to the exit status.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "support/dialogue.h"
+
+namespace testing_support {
+namespace {
+
+struct Fault {
+  std::string_view failure_class;
+  std::string_view message;
+};
+
+struct Session {
+  std::string_view name;
+  std::string_view input;      // from the menu answer on
+  std::string output;          // after the banner and the first menu, as UTF-8
+  std::optional<Fault> fault;  // the failure report that ends the run, if any
+};
+
+constexpr const char* kAskSides = "辺 AB ? 辺 BC ? 辺 CA ? ";
+
+// The sample triangle: 3, 4, 5 with the right angle at B.
+std::string Report345() {
+  return Report(" 53.13", " 90.00", " 36.87", "  3.00", "  4.00", "  5.00", "  6.00");
+}
+
+std::vector<Session> Sessions() {
+  return {
+      {"SampleReport", "1\r\n3\r\n4\r\n5\r\n6\r\n", kAskSides + Report345() + Menu()},
+      // Negative sides pass: the cosines come from squares and from products of
+      // two sides of the same sign, so only the printed sides change.
+      {"NegativeSides", "1\r\n-3\r\n-4\r\n-5\r\n6\r\n",
+       kAskSides + Report(" 53.13", " 90.00", " 36.87", " -3.00", " -4.00", " -5.00", "  6.00") + Menu()},
+      // Values of a thousand or more take as many characters as they need.
+      {"WideValues", "1\r\n3000\r\n4000\r\n5000\r\n6\r\n",
+       kAskSides + Report(" 53.13", " 90.00", " 36.87", "3000.00", "4000.00", "5000.00", "6000000.00") +
+           Menu()},
+      // cos B = (1 + 4 - 9) / 4 is exactly -1: a degenerate triangle is refused.
+      {"DegenerateIsNotATriangle", "1\r\n1\r\n2\r\n3\r\n6\r\n", kAskSides + NotATriangle() + Menu()},
+      // cos B = (1 + 1 - 9) / 2 = -3.5.
+      {"TooLongSideIsNotATriangle", "1\r\n1\r\n1\r\n3\r\n6\r\n", kAskSides + NotATriangle() + Menu()},
+      // cos B = (9 + 16 - 0) / 24 is above 1.
+      {"ZeroCaIsNotATriangle", "1\r\n3\r\n4\r\n0\r\n6\r\n", kAskSides + NotATriangle() + Menu()},
+      // A zero AB or BC makes the divisor of cos B zero; the numerator
+      // AB^2 + BC^2 - CA^2 decides the fault: -9 / 0 and -16 / 0 divide a
+      // nonzero value, 0 / 0 (the two other sides equal) is invalid. Nothing
+      // after the fault is read or printed.
+      {"ZeroAbDividesByZero", "1\r\n0\r\n4\r\n5\r\n6\r\n", kAskSides, Fault{"EZeroDivide", kZeroDivide}},
+      {"ZeroBcDividesByZero", "1\r\n3\r\n0\r\n5\r\n6\r\n", kAskSides, Fault{"EZeroDivide", kZeroDivide}},
+      {"ZeroAbOverZeroIsInvalid", "1\r\n0\r\n4\r\n4\r\n6\r\n", kAskSides, Fault{"EInvalidOp", kInvalidOp}},
+      {"ZeroBcOverZeroIsInvalid", "1\r\n3\r\n0\r\n3\r\n6\r\n", kAskSides, Fault{"EInvalidOp", kInvalidOp}},
+      // The angles are fine (cos B = cos A = 0.5), but the area,
+      // sin B * (1e200 * 1e200) / 2, fits only the extended range and
+      // overflows when it is stored, before the report's first line.
+      {"HugeAreaOverflowsBeforeTheReport", "1\r\n1e200\r\n1e200\r\n1e200\r\n6\r\n", kAskSides,
+       Fault{"EOverflow", kOverflow}},
+      // Beyond the double range the answer faults as it is stored: the
+      // later prompts never appear.
+      {"SideBeyondDoubleRangeOverflowsAtItsPrompt", "1\r\n1e309\r\n4\r\n5\r\n6\r\n", "辺 AB ? ",
+       Fault{"EOverflow", kOverflow}},
+      // 1e5120 reads as infinity, which stores without a fault. As AB it makes
+      // cos B infinity over infinity, an invalid operation after the last
+      // prompt; as CA it makes cos B = (25 - inf) / 24 = -inf, which stores
+      // quietly and is refused like any cosine beyond -1.
+      {"InfiniteAbIsInvalid", "1\r\n1e5120\r\n4\r\n5\r\n6\r\n", kAskSides, Fault{"EInvalidOp", kInvalidOp}},
+      {"InfiniteCaIsNotATriangle", "1\r\n3\r\n4\r\n1e5120\r\n6\r\n", kAskSides + NotATriangle() + Menu()},
+      // The record lives on from one choice to the next; every member the
+      // second choice reads is set anew, so the sample comes out unchanged.
+      {"ChoiceAfterChoice", "5\r\n30\r\n60\r\n10\r\n1\r\n3\r\n4\r\n5\r\n6\r\n",
+       "角 A  ? 角 B  ? 辺 BC ? " +
+           Report(" 30.00", " 60.00", " 90.00", " 20.00", " 10.00", " 17.32", " 86.60") + Menu() + kAskSides +
+           Report345() + Menu()},
+  };
+}
+
+class CosineRuleTest : public ::testing::TestWithParam<Build> {};
+
+TEST_P(CosineRuleTest, SessionsPrintExactlyTheirOutput) {
+  const Build build = GetParam();
+  for (const Session& session : Sessions()) {
+    SCOPED_TRACE(session.name);
+    std::string expected = Banner() + Menu() + session.output;
+    if (session.fault) expected += FailureReport(build, session.fault->failure_class, session.fault->message);
+    const RunResult result = RunSession(build, session.input);
+    EXPECT_EQ(result.output, Encode(build, expected));
+    EXPECT_EQ(result.exit_status, session.fault ? 1 : 0);
+    EXPECT_EQ(result.errors, "");
+  }
+}
+
+INSTANTIATE_FOR_BOTH_BUILDS(CosineRuleTest);
+
+}  // namespace
+}  // namespace testing_support

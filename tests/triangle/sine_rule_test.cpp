@@ -1,1 +1,87 @@
-// placeholder
+// Choices 4 and 5, two angles and a side: whole sessions through the built
+// program, from the menu answer to the exit status.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "support/dialogue.h"
+
+namespace testing_support {
+namespace {
+
+struct Fault {
+  std::string_view failure_class;
+  std::string_view message;
+};
+
+struct Session {
+  std::string_view name;
+  std::string_view input;      // from the menu answer on
+  std::string output;          // after the banner and the first menu, as UTF-8
+  std::optional<Fault> fault;  // the failure report that ends the run, if any
+};
+
+constexpr const char* kAskIncludedSide = "角 B  ? 辺 BC ? 角 C  ? ";
+constexpr const char* kAskOtherSide = "角 A  ? 角 B  ? 辺 BC ? ";
+
+std::vector<Session> Sessions() {
+  return {
+      // Choice 4. A = pi - B - C with the extended pi leaves the sides
+      // at 9.999999999999996, written 10.00.
+      {"IncludedEquilateral", "4\r\n60\r\n10\r\n60\r\n6\r\n",
+       kAskIncludedSide + Report(" 60.00", " 60.00", " 60.00", " 10.00", " 10.00", " 10.00", " 43.30") +
+           Menu()},
+      // Angles summing past 180 are taken as they are: A is negative and so
+      // are the sides opposite B and C, and the area with them.
+      {"IncludedAnglesBeyondHalfTurn", "4\r\n100\r\n10\r\n100\r\n6\r\n",
+       kAskIncludedSide + Report("-20.00", "100.00", "100.00", "-28.79", " 10.00", "-28.79", "-141.78") +
+           Menu()},
+      // B and C are both the double nearest pi/2, whose sum is the double
+      // nearest pi, so A is the gap between the extended pi and that double,
+      // exactly 565 * 2^-62. Its sine is itself and sin B rounds to 1, so both
+      // sides are 10 / A = 2^63 / 113 = 81622761388095359.4 rounded to a
+      // double (a multiple of 16), and the area is ten times one side over 2.
+      {"IncludedAnglesMakingAHalfTurn", "4\r\n90\r\n10\r\n90\r\n6\r\n",
+       kAskIncludedSide +
+           Report("  0.00", " 90.00", " 90.00", "81622761388095360.00", " 10.00", "81622761388095360.00",
+                  "408113806940476800.00") +
+           Menu()},
+      // Here C is the double nearest pi and A again 565 * 2^-62, so the side
+      // over sin A is 1000 * 2^62 / 565. The unit's sine of C reduces with its
+      // own 66-bit pi and gives 564.75 * 2^-62, not the true 564.77 * 2^-62:
+      // AB = 1000 * 564.75 / 565 = 999.5575 (the true sine would give 999.59).
+      {"IncludedZeroAndHalfTurn", "4\r\n0\r\n1000\r\n180\r\n6\r\n",
+       kAskIncludedSide + Report("  0.00", "  0.00", "180.00", "999.56", "1000.00", "  0.00", "  0.00") +
+           Menu()},
+
+      // Choice 5.
+      {"OtherSideRightTriangle", "5\r\n30\r\n60\r\n10\r\n6\r\n",
+       kAskOtherSide + Report(" 30.00", " 60.00", " 90.00", " 20.00", " 10.00", " 17.32", " 86.60") + Menu()},
+      // sin A is exactly 0: the side over it divides by zero.
+      {"OtherSideZeroAngleDividesByZero", "5\r\n0\r\n60\r\n10\r\n6\r\n", kAskOtherSide,
+       Fault{"EZeroDivide", kZeroDivide}},
+  };
+}
+
+class SineRuleTest : public ::testing::TestWithParam<Build> {};
+
+TEST_P(SineRuleTest, SessionsPrintExactlyTheirOutput) {
+  const Build build = GetParam();
+  for (const Session& session : Sessions()) {
+    SCOPED_TRACE(session.name);
+    std::string expected = Banner() + Menu() + session.output;
+    if (session.fault) expected += FailureReport(build, session.fault->failure_class, session.fault->message);
+    const RunResult result = RunSession(build, session.input);
+    EXPECT_EQ(result.output, Encode(build, expected));
+    EXPECT_EQ(result.exit_status, session.fault ? 1 : 0);
+    EXPECT_EQ(result.errors, "");
+  }
+}
+
+INSTANTIATE_FOR_BOTH_BUILDS(SineRuleTest);
+
+}  // namespace
+}  // namespace testing_support
