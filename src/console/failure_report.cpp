@@ -7,6 +7,7 @@
 #include <cstddef>
 
 #include "console/output_stream.h"
+#include "console/process_end.h"
 #include "console/texts.h"
 
 // Start of the program's loaded image, provided by the linker.
@@ -42,12 +43,12 @@ void ReportFailure(std::string_view failure_class, std::uintptr_t location, std:
   if (!message.ends_with('.')) Write(".");
   Write("\r\n");
   WriteOut();
-  _exit(1);
+  EndProcess(1);
 }
 
 void EndRun() {
   WriteOut();
-  _exit(0);
+  EndProcess(0);
 }
 
 }  // namespace console

@@ -48,4 +48,10 @@ int PeekByte() {
 
 void SkipByte() { ++next; }
 
+void RestartInput() {
+  next = 0;
+  filled = 0;
+  ended = false;
+}
+
 }  // namespace console

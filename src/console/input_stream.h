@@ -14,4 +14,8 @@ int PeekByte();
 /// Consumes the byte PeekByte returned.
 void SkipByte();
 
+/// Starts standard input afresh: an empty buffer, input not ended. For
+/// harnesses that run one session after another in one process.
+void RestartInput();
+
 }  // namespace console

@@ -26,7 +26,7 @@ std::string_view MessageOf(int code) {
     case 4: return texts::TooManyOpenFiles;
     case 5: return texts::FileAccessDenied;
     case 101: return texts::DiskFull;
-    case kNotANumber: return texts::NotANumber;
+    case kNotANumberCode: return texts::NotANumber;
     default: return {};
   }
 }
@@ -47,6 +47,8 @@ void SetSystemError(int error_number) {
     default: pending = {error_number, false}; return;
   }
 }
+
+void ClearIoError() { pending = {}; }
 
 // Kept out of line so that its return address marks the statement it checks.
 __attribute__((noinline)) void ConsoleCheck() {

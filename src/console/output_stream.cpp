@@ -15,17 +15,15 @@ namespace {
 
 constexpr std::size_t kBufferSize = 128;
 
-enum class Device { kNotYetExamined, kConsole, kFileOrPipe };
-
 char buffer[kBufferSize];
 std::size_t used = 0;
-Device device = Device::kNotYetExamined;
+OutputDevice device = OutputDevice::kExamineAtFirstWrite;
 
 // Standard output is examined once, at the first write.
 void Examine() {
   struct stat status {};
-  device =
-      fstat(STDOUT_FILENO, &status) == 0 && S_ISCHR(status.st_mode) ? Device::kConsole : Device::kFileOrPipe;
+  device = fstat(STDOUT_FILENO, &status) == 0 && S_ISCHR(status.st_mode) ? OutputDevice::kConsole
+                                                                         : OutputDevice::kFileOrPipe;
 }
 
 }  // namespace
@@ -47,7 +45,7 @@ void WriteOut() {
 }
 
 void Write(std::string_view bytes) {
-  if (device == Device::kNotYetExamined) Examine();
+  if (device == OutputDevice::kExamineAtFirstWrite) Examine();
   while (!bytes.empty()) {
     const std::size_t part = std::min(bytes.size(), kBufferSize - used);
     bytes.copy(buffer + used, part);
@@ -58,7 +56,12 @@ void Write(std::string_view bytes) {
 }
 
 void EndStatement() {
-  if (device == Device::kConsole) WriteOut();
+  if (device == OutputDevice::kConsole) WriteOut();
+}
+
+void RestartOutput(OutputDevice how) {
+  used = 0;
+  device = how;
 }
 
 }  // namespace console

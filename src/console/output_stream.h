@@ -17,4 +17,12 @@ void EndStatement();
 /// Writes out whatever the buffer holds.
 void WriteOut();
 
+/// How standard output is treated: examined at the first write, or taken as
+/// a console or as a file or pipe whatever it is.
+enum class OutputDevice { kExamineAtFirstWrite, kConsole, kFileOrPipe };
+
+/// Starts standard output afresh with an empty buffer. For harnesses that run
+/// one session after another in one process.
+void RestartOutput(OutputDevice device);
+
 }  // namespace console
