@@ -48,6 +48,8 @@ int PeekByte() {
 
 void SkipByte() { ++next; }
 
+bool HasBufferedByte() { return next < filled; }
+
 void RestartInput() {
   next = 0;
   filled = 0;

@@ -14,6 +14,10 @@ int PeekByte();
 /// Consumes the byte PeekByte returned.
 void SkipByte();
 
+/// Whether a byte is already in the buffer, so that PeekByte will not wait
+/// for the system to deliver one.
+bool HasBufferedByte();
+
 /// Starts standard input afresh: an empty buffer, input not ended. For
 /// harnesses that run one session after another in one process.
 void RestartInput();

@@ -52,7 +52,10 @@ void DiscardRestOfLine() {
     SkipByte();
     if (byte == '\n') return;
     if (byte == '\r') {
-      if (PeekByte() == '\n') SkipByte();
+      // An LF that has not arrived yet is not waited for: a terminal that
+      // sends a bare CR must see the next prompt at once. A late LF changes
+      // nothing, as the next read skips it like any empty line.
+      if (HasBufferedByte() && PeekByte() == '\n') SkipByte();
       return;
     }
   }

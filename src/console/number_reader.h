@@ -28,8 +28,8 @@ NumberRead<std::int32_t> ReadWholeNumber();
 /// double range comes back beyond it.
 NumberRead<Extended> ReadReal();
 
-/// Consumes up to and including the line end: a CR, an LF, or a CR LF. Stops
-/// at the end of input.
+/// Consumes up to and including the line end: a CR, an LF, or a CR LF (the LF
+/// when it is already buffered). Stops at the end of input.
 void DiscardRestOfLine();
 
 }  // namespace console

@@ -18,16 +18,32 @@ class FailureReportTest : public ::testing::TestWithParam<Build> {};
 TEST_P(FailureReportTest, MenuAnswerThatIsNotAWholeNumberEndsTheRun) {
   const Build build = GetParam();
   const std::string answers[] = {
-      "6junk", "3a",  "3.0", "x",  "+", "-",          "$",           "0x",         "$g",
-      "-$6",   "+x6", "6,",  "6.", "1e1",  "2147483648", "-2147483649", "$100000000",
-      Encode(build, "３"),  // full-width digit
+      "6junk",
+      "3a",
+      "3.0",
+      "x",
+      "+",
+      "-",
+      "$",
+      "0x",
+      "$g",
+      "-$6",
+      "+x6",
+      "6,",
+      "6.",
+      "1e1",
+      "2147483648",
+      "-2147483649",
+      "$100000000",
+      Encode(build, "３"),   // full-width digit
       Encode(build, "　6"),  // a full-width space does not separate
   };
   for (const std::string& answer : answers) {
     SCOPED_TRACE("answer \"" + answer + "\"");
     // The 6 on the next line would end the run normally if it were read.
     const RunResult result = RunSession(build, answer + "\r\n6\r\n");
-    EXPECT_EQ(result.output, Encode(build, Banner() + Menu() + FailureReport(build, kInOutError, kNotANumber)));
+    EXPECT_EQ(result.output,
+              Encode(build, Banner() + Menu() + FailureReport(build, kInOutError, kNotANumber)));
     EXPECT_EQ(result.exit_status, 1);
     EXPECT_EQ(result.errors, "");
   }
@@ -36,8 +52,8 @@ TEST_P(FailureReportTest, MenuAnswerThatIsNotAWholeNumberEndsTheRun) {
 TEST_P(FailureReportTest, SideThatIsNotARealEndsTheChoiceAtItsPrompt) {
   const Build build = GetParam();
   const std::string sides[] = {
-      "1,5", "1e",  "1e+", "1e-", "1.2.3", "1e2.5", "1e+-2", "--1", "+",
-      "-",   "Inf", "NaN", "$10", "0x10",  "1a",    Encode(build, "３"),
+      "1,5", "1e", "1e+", "1e-", "1.2.3", "1e2.5", "1e+-2", "--1",
+      "+",   "-",  "Inf", "NaN", "$10",   "0x10",  "1a",    Encode(build, "３"),
   };
   for (const std::string& side : sides) {
     SCOPED_TRACE("side \"" + side + "\"");
@@ -91,7 +107,7 @@ std::string CheckRawReport(Build build, const std::string& output, std::string_v
   if (output.size() != head.size() + 8 + tail.size()) return "";
   EXPECT_EQ(output.substr(0, head.size()), head);
   EXPECT_EQ(output.substr(head.size() + 8), tail);
-  const std::string location = output.substr(head.size(), 8);
+  std::string location = output.substr(head.size(), 8);
   for (const char c : location) {
     EXPECT_TRUE((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F')) << "location \"" << location << "\"";
   }
@@ -132,7 +148,8 @@ TEST_P(FailureReportTest, FailedReadIsReportedWithTheSystemsErrorNumber) {
   RunOptions options;
   options.input.path = "/";
   const RunResult result = RunSession(build, "", options);
-  EXPECT_EQ(result.output, Encode(build, Banner() + Menu() + FailureReport(build, kInOutError, "I/O エラー (21)")));
+  EXPECT_EQ(result.output,
+            Encode(build, Banner() + Menu() + FailureReport(build, kInOutError, "I/O エラー (21)")));
   EXPECT_EQ(result.exit_status, 1);
   EXPECT_EQ(result.errors, "");
 }

@@ -3,13 +3,13 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -72,6 +72,7 @@ bool Deadline::Passed() const { return std::chrono::steady_clock::now() >= end_;
 
 ChildProcess::ChildProcess(const std::vector<std::string>& argv, ChildStreams streams) {
   std::vector<char*> args;
+  args.reserve(argv.size() + 1);
   for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
   args.push_back(nullptr);
   const bool terminal = isatty(streams.input) == 1;

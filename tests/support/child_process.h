@@ -18,7 +18,7 @@ namespace testing_support {
 class Deadline {
  public:
   explicit Deadline(std::chrono::milliseconds allowed = std::chrono::seconds(20));
-  bool Passed() const;
+  [[nodiscard]] bool Passed() const;
 
  private:
   std::chrono::steady_clock::time_point end_;
@@ -43,11 +43,11 @@ class ChildProcess {
   /// Kills the child if it still runs.
   ~ChildProcess();
 
-  pid_t pid() const { return pid_; }
+  [[nodiscard]] pid_t Pid() const { return pid_; }
 
   /// The bytes the child has taken from its read(2) calls so far (the
   /// system's count for the process, which includes what the loader read).
-  std::uint64_t BytesRead() const;
+  [[nodiscard]] std::uint64_t BytesRead() const;
 
   /// Waits until the child sleeps in read(2) on its standard input, having
   /// taken at least `bytes_read` bytes from its reads in all (BytesRead() before

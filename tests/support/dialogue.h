@@ -46,6 +46,7 @@ RunResult RunSession(Build build, std::string_view input, const RunOptions& opti
 
 /// Prints a build's name in test names.
 std::string BuildName(Build build);
+inline void PrintTo(Build build, std::ostream* out) { *out << BuildName(build); }
 
 /// Instantiates a test suite parameterised by Build for both builds.
 #define INSTANTIATE_FOR_BOTH_BUILDS(suite)                                                     \

@@ -19,9 +19,9 @@ struct Fault {
 
 struct Session {
   std::string_view name;
-  std::string_view input;      // from the menu answer on
-  std::string output;          // after the banner and the first menu, as UTF-8
-  std::optional<Fault> fault;  // the failure report that ends the run, if any
+  std::string_view input;                     // from the menu answer on
+  std::string output;                         // after the banner and the first menu, as UTF-8
+  std::optional<Fault> fault = std::nullopt;  // the failure report that ends the run, if any
 };
 
 constexpr const char* kAskIncludedAngle = "辺 AB ? 角 B  ? 辺 BC ? ";
@@ -41,6 +41,15 @@ std::vector<Session> Sessions() {
       // divides -1 by the square root of 0.
       {"IncludedZeroAngleDividesByZero", "2\r\n3\r\n0\r\n5\r\n6\r\n", kAskIncludedAngle,
        Fault{"EZeroDivide", kZeroDivide}},
+      // B is about 8.7e27 radians, beyond 2^63, where the sine and cosine
+      // count as 0: CA is sqrt(9 + 16) and the area 0. C = pi - A - B is -B
+      // to the last bit; both come back as the double
+      // 500000000000000009942312419328 degrees, written to 18 digits.
+      {"IncludedAngleBeyondSineRange", "2\r\n3\r\n5e29\r\n4\r\n6\r\n",
+       kAskIncludedAngle +
+           Report(" 53.13", "500000000000000010000000000000.00", "-500000000000000010000000000000.00",
+                  "  3.00", "  4.00", "  5.00", "  0.00") +
+           Menu()},
 
       // Choice 3: AB = e + d and AB = e - d, e = BC cos B, d = sqrt(CA^2 - h^2)
       // with the altitude h = BC sin B (here just below 5).

@@ -1,0 +1,58 @@
+// The cost of reading a typed answer's token: the menu number and the reals
+// typed for sides and angles, on the tokens a user types and on the longest
+// ones the readers take.
+#include <benchmark/benchmark.h>
+
+#include <string_view>
+
+#include "console/number_syntax.h"
+
+namespace {
+
+void BM_ParseWholeNumber(benchmark::State& state, std::string_view token) {
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(token);
+    auto choice = console::ParseWholeNumber(token);
+    benchmark::DoNotOptimize(choice);
+  }
+}
+
+// Typical menu answers.
+BENCHMARK_CAPTURE(BM_ParseWholeNumber, digit, std::string_view("3"));
+BENCHMARK_CAPTURE(BM_ParseWholeNumber, hexadecimal, std::string_view("$FFFFFFFF"));
+BENCHMARK_CAPTURE(BM_ParseWholeNumber, lowest, std::string_view("-2147483648"));
+// The longest token: 32 bytes, all of them digits.
+BENCHMARK_CAPTURE(BM_ParseWholeNumber, long_zeros, std::string_view("00000000000000000000000000000006"));
+// Refused tokens: a letter after the digit, and a value out of range found
+// at the last digit of a long token.
+BENCHMARK_CAPTURE(BM_ParseWholeNumber, invalid_letter, std::string_view("3a"));
+BENCHMARK_CAPTURE(BM_ParseWholeNumber, out_of_range, std::string_view("00000000000000000000002147483648"));
+
+void BM_ParseReal(benchmark::State& state, std::string_view token) {
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(token);
+    auto value = console::ParseReal(token);
+    benchmark::DoNotOptimize(value);
+  }
+}
+
+// Typical sides and angles.
+BENCHMARK_CAPTURE(BM_ParseReal, integer, std::string_view("3"));
+BENCHMARK_CAPTURE(BM_ParseReal, decimals, std::string_view("53.13"));
+BENCHMARK_CAPTURE(BM_ParseReal, negative, std::string_view("-0.001"));
+BENCHMARK_CAPTURE(BM_ParseReal, exponent, std::string_view("1.5e10"));
+BENCHMARK_CAPTURE(BM_ParseReal, huge, std::string_view("1e300"));
+BENCHMARK_CAPTURE(BM_ParseReal, tiny_subnormal, std::string_view("4.9e-324"));
+// The longest token: 64 bytes of digits, every one of which takes part.
+BENCHMARK_CAPTURE(BM_ParseReal, long_digits,
+                  std::string_view("3.14159265358979323846264338327950288419716939937510582097494459"));
+// A halfway case between two doubles that only the last of many digits decides.
+BENCHMARK_CAPTURE(BM_ParseReal, long_halfway,
+                  std::string_view("9007199254740993.0000000000000000000000000000000000000000000001"));
+// Tokens that never reach the conversion: beyond the exponent limit, and refused.
+BENCHMARK_CAPTURE(BM_ParseReal, beyond_limit, std::string_view("1e99999"));
+BENCHMARK_CAPTURE(BM_ParseReal, invalid_comma, std::string_view("1,5"));
+// Beyond the double range: the value comes back for the store to fault.
+BENCHMARK_CAPTURE(BM_ParseReal, overflow, std::string_view("1e309"));
+
+}  // namespace

@@ -1,0 +1,333 @@
+#!/usr/bin/env bash
+# Times the whole program on a scripted session and sets it against a floor
+# that makes the same reads and writes of the same bytes and nothing else.
+#
+#   bench/run.sh [BUILD_DIR]
+#
+# BUILD_DIR (default build/release under the work tree) must hold `triangle`
+# and `bench/floor`, from a build configured with -DCMAKE_BUILD_TYPE=Release
+# -DTRIANGLE_BUILD_BENCHMARKS=ON. The script builds nothing itself.
+#
+# Settings, from the environment:
+#   SOLVES=100000          solves in the timed session
+#   CALLGRIND_SOLVES=2000  solves in the session run under valgrind
+#   REPEATS=5              timed runs of the program and of the floor (median)
+#   STARTUP_RUNS=51        runs of the session that only picks 6 (median)
+#   NO_GNU_TIME=1          measure peak memory without /usr/bin/time
+set -euo pipefail
+
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+build_dir=${1:-$here/../build/release}
+solves=${SOLVES:-100000}
+callgrind_solves=${CALLGRIND_SOLVES:-2000}
+repeats=${REPEATS:-5}
+startup_runs=${STARTUP_RUNS:-51}
+
+program=$build_dir/triangle
+floor=$build_dir/bench/floor
+for binary in "$program" "$floor"; do
+  if [[ ! -x $binary ]]; then
+    echo "run.sh: $binary is missing; build it first, e.g." >&2
+    echo "  cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DTRIANGLE_BUILD_BENCHMARKS=ON" >&2
+    echo "  cmake --build build/release --target triangle floor" >&2
+    exit 2
+  fi
+done
+
+# The program writes some 50 MB per 100,000 solves: keep it in memory when
+# the machine has a tmpfs, so that write-back to a disk adds no noise.
+if [[ -z ${TMPDIR:-} && -d /dev/shm && -w /dev/shm ]]; then
+  work=$(mktemp -d -p /dev/shm triangle-bench.XXXXXX)
+else
+  work=$(mktemp -d -t triangle-bench.XXXXXX)
+fi
+trap 'rm -rf "$work"' EXIT
+
+# --- sessions ---------------------------------------------------------------
+
+# Writes a session of $1 solves with values from the seed $2 to standard
+# output, CR LF line ends, ending with the answer 6. The choices and values are
+# drawn from a Park-Miller generator, so every awk writes the same session.
+# The values stay clear of the inputs that end the run with an arithmetic
+# fault (a zero side or angle, a degenerate or nearly isosceles ambiguous case).
+make_session() {
+  awk -v solves="$1" -v seed="$2" '
+    function random() { seed = (seed * 16807) % 2147483647; return seed }
+    # A value from lo to hi with 0, 1 or 2 decimals.
+    function pick(lo, hi,   places, scale) {
+      places = random() % 3
+      scale = 10 ^ places
+      return sprintf("%." places "f", (lo * scale + random() % ((hi - lo) * scale + 1)) / scale)
+    }
+    function fraction(lo, hi) { return lo + (hi - lo) * (random() % 1001) / 1000 }
+    function answer(value) { printf "%s\r\n", value }
+    function three_sides(   ab, bc, ca, low) {
+      ab = pick(1, 100); bc = pick(1, 100)
+      if (random() % 8 == 0) {  # one side too long: not a triangle
+        if (random() % 2) ca = sprintf("%.2f", ab + bc + pick(1, 50))
+        else { ca = bc; bc = ab; ab = sprintf("%.2f", bc + ca + pick(1, 50)) }
+      } else {
+        low = ab > bc ? ab - bc : bc - ab
+        ca = sprintf("%.2f", low + 2 * (ab < bc ? ab : bc) * fraction(0.1, 0.9))
+      }
+      answer(ab); answer(bc); answer(ca)
+    }
+    function two_sides_included_angle() { answer(pick(1, 100)); answer(pick(10, 170)); answer(pick(1, 100)) }
+    function two_sides_one_angle(   kind, b, bc, ca, h) {
+      kind = random() % 4
+      b = (kind == 3) ? pick(100, 170) : pick(10, 60)
+      bc = pick(1, 100)
+      h = sin(b * 3.14159265358979 / 180) * bc
+      if (kind == 0) ca = sprintf("%.2f", h * fraction(0.1, 0.9))            # not a triangle
+      else if (kind == 1) ca = sprintf("%.2f", h + (bc - h) * fraction(0.2, 0.8))  # two triangles
+      else if (kind == 2) ca = sprintf("%.2f", bc * fraction(1.2, 3))        # one triangle
+      else ca = sprintf("%.2f", h + (bc - h) * fraction(0.2, 0.8))           # obtuse B: none, silently
+      if (kind != 2 && (ca + 0 <= 0 || ca - h < 0.01 * bc && kind != 0 || bc - ca < 0.05 * bc && kind != 0))
+        ca = sprintf("%.2f", bc * fraction(1.2, 3))
+      answer(b); answer(bc); answer(ca)
+    }
+    function two_angles_included_side() {
+      if (random() % 20 == 0) { answer(pick(100, 150)); answer(pick(1, 100)); answer(pick(50, 79)) }  # sum past 180
+      else { answer(pick(5, 85)); answer(pick(1, 100)); answer(pick(5, 85)) }
+    }
+    function two_angles_one_side() { answer(pick(5, 85)); answer(pick(5, 85)); answer(pick(1, 100)) }
+    BEGIN {
+      for (i = 0; i < solves; ++i) {
+        choice = 1 + random() % 5
+        answer(choice)
+        if (choice == 1) three_sides()
+        else if (choice == 2) two_sides_included_angle()
+        else if (choice == 3) two_sides_one_angle()
+        else if (choice == 4) two_angles_included_side()
+        else two_angles_one_side()
+      }
+      answer(6)
+    }'
+}
+
+session=$work/session.txt
+small_session=$work/small-session.txt
+only_end=$work/only-6.txt
+make_session "$solves" 20240611 >"$session"
+make_session "$callgrind_solves" 7 >"$small_session"
+# A tenth of the timed session: if anything grew with the solves, the timed
+# session's peak memory would stand above this one's.
+tenth_solves=$((solves / 10))
+tenth_session=$work/tenth-session.txt
+make_session "$tenth_solves" 99 >"$tenth_session"
+printf '6\r\n' >"$only_end"
+
+# --- the recorded output -----------------------------------------------------
+
+recorded=$work/recorded.out
+status=0
+"$program" <"$session" >"$recorded" || status=$?
+if ((status != 0)); then
+  echo "run.sh: the program ended with status $status on the session; its last bytes:" >&2
+  tail -c 300 "$recorded" | iconv -f CP932 -t UTF-8 >&2 || true
+  exit 1
+fi
+recorded_only_end=$work/recorded-only-6.out
+"$program" <"$only_end" >"$recorded_only_end"
+
+# Counts the lines of a CP932 text in the recorded output.
+count_lines() { LC_ALL=C grep -c -F -- "$(printf '%s' "$1" | iconv -f UTF-8 -t CP932)" "$recorded" || true; }
+reports=$(count_lines '面積  = ')
+refusals=$(count_lines '三角形になりません')
+
+# --- timing ------------------------------------------------------------------
+
+median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+# Runs "$@" <$input >$work/timed.out and prints "real cpu" in seconds.
+TIMEFORMAT='%3R %3U %3S'
+timed_run() {
+  local input=$1 times
+  shift
+  rm -f "$work/timed.out"
+  times=$({ time "$@" <"$input" >"$work/timed.out" 2>/dev/null; } 2>&1)
+  awk '{ printf "%.3f %.3f\n", $1, $2 + $3 }' <<<"$times"
+}
+
+: >"$work/program.times"
+: >"$work/floor.times"
+for ((run = 0; run < repeats; ++run)); do  # alternate, so that both see the same load
+  timed_run "$session" "$program" >>"$work/program.times"
+  timed_run "$session" "$floor" "$recorded" >>"$work/floor.times"
+done
+program_real=$(cut -d' ' -f1 "$work/program.times" | median)
+program_cpu=$(cut -d' ' -f2 "$work/program.times" | median)
+floor_real=$(cut -d' ' -f1 "$work/floor.times" | median)
+floor_cpu=$(cut -d' ' -f2 "$work/floor.times" | median)
+
+: >"$work/startup.times"
+: >"$work/floor-startup.times"
+for ((run = 0; run < startup_runs; ++run)); do
+  timed_run "$only_end" "$program" | cut -d' ' -f1 >>"$work/startup.times"
+  timed_run "$only_end" "$floor" "$recorded_only_end" | cut -d' ' -f1 >>"$work/floor-startup.times"
+done
+startup=$(median <"$work/startup.times")
+floor_startup=$(median <"$work/floor-startup.times")
+
+# --- peak memory -------------------------------------------------------------
+
+# Prints the peak resident set size in KiB of "$@" <$input.
+if [[ -z ${NO_GNU_TIME:-} && -x /usr/bin/time ]] && /usr/bin/time -v true 2>/dev/null; then
+  memory_method='/usr/bin/time -v, Maximum resident set size'
+  peak_kib() {
+    local input=$1
+    shift
+    /usr/bin/time -v -o "$work/time.log" "$@" <"$input" >"$work/peak.out"
+    awk -F': ' '/Maximum resident set size/ { print $2 }' "$work/time.log"
+  }
+else
+  # Without GNU time: the input goes through a pipe held open until the
+  # process has read all of it but the last line and waits in a read of
+  # standard input (so the pipe is empty); its VmHWM is read then, and the
+  # last line lets it end. The floor is caught before it writes anything.
+  memory_method='VmHWM from /proc while the process waits for its last line (no /usr/bin/time)'
+  peak_kib() {
+    local input=$1 fifo=$work/peak.fifo pid writer call peak
+    shift
+    rm -f "$fifo"
+    mkfifo "$fifo"
+    "$@" <"$fifo" >"$work/peak.out" &
+    pid=$!
+    exec {writer}>"$fifo"
+    head -c "$(($(wc -c <"$input") - 3))" "$input" >&"$writer"
+    call=
+    until [[ $call == "0 0x0 "* ]]; do
+      sleep 0.01
+      read -r call <"/proc/$pid/syscall" || call=
+    done
+    peak=$(awk '/^VmHWM/ { print $2 }' "/proc/$pid/status")
+    tail -c 3 "$input" >&"$writer"
+    exec {writer}>&-
+    wait "$pid"
+    echo "$peak"
+  }
+  echo "note: /usr/bin/time is not used; peak memory read as VmHWM from /proc" >&2
+fi
+# The peak varies from run to run with the address-space layout (how many
+# library pages each fault maps), so it is the median of a few runs, with
+# their range. Whether anything grows with the solves is seen with the layout
+# fixed, where the peak is the same from run to run.
+: >"$work/peaks"
+for ((run = 0; run < 5; ++run)); do peak_kib "$session" "$program" >>"$work/peaks"; done
+peak_session=$(median <"$work/peaks")
+peak_range="$(sort -n "$work/peaks" | head -1)-$(sort -n "$work/peaks" | tail -1)"
+peak_only_end=$(peak_kib "$only_end" "$program")
+peak_floor=$(peak_kib "$session" "$floor" "$recorded")
+if setarch "$(uname -m)" -R true 2>/dev/null; then
+  fixed_layout=(setarch "$(uname -m)" -R)
+  growth_tolerance=4
+  growth_note="address-space layout fixed"
+else
+  fixed_layout=()
+  growth_tolerance=256
+  growth_note="setarch missing: layout not fixed, rough"
+fi
+peak_fixed=$(peak_kib "$session" "${fixed_layout[@]}" "$program")
+peak_fixed_tenth=$(peak_kib "$tenth_session" "${fixed_layout[@]}" "$program")
+
+# --- instructions, heap, system calls ----------------------------------------
+
+instructions_per_solve=unmeasured
+startup_instructions=unmeasured
+annotate=$work/annotate.txt
+: >"$annotate"
+heap_only_end=unmeasured
+heap_small=unmeasured
+if command -v valgrind >/dev/null; then
+  # Under valgrind the x87 unit computes with 64-bit doubles and its faults
+  # do not trap, so the output is not looked at: only the counts are. It goes
+  # to a file all the same: /dev/null is a character device, on which the
+  # program writes out its buffer after every statement, as on a console.
+  callgrind_total() {
+    local input=$1 out=$2
+    shift 2
+    valgrind --tool=callgrind --callgrind-out-file="$out" "$@" "$program" <"$input" >"$work/valgrind.out" \
+      2>"$out.log" || true
+    awk '/^(summary|totals):/ { print $2; exit }' "$out"
+  }
+  total_small=$(callgrind_total "$small_session" "$work/callgrind.small")
+  startup_instructions=$(callgrind_total "$only_end" "$work/callgrind.only-6")
+  instructions_per_solve=$(((total_small - startup_instructions) / callgrind_solves))
+  # The profile of the menu loop alone, without loading and starting up.
+  callgrind_total "$small_session" "$work/callgrind.loop" --toggle-collect='RunMenu*' >/dev/null
+  if command -v callgrind_annotate >/dev/null; then
+    callgrind_annotate --inclusive=no "$work/callgrind.loop" 2>/dev/null |
+      awk '/^-+$/ { rule++; next } rule >= 3 && NF' | head -22 |
+      sed -E 's/  (\?\?\?|[.]?\/[^:]*):/  /; s/ \[[^]]*\]$//; s/std::basic_string_view<char, std::char_traits<char> >/std::string_view/g' \
+        >"$annotate" || true
+  fi
+  heap_allocations() {
+    valgrind --tool=memcheck "$program" <"$1" >"$work/valgrind.out" 2>"$work/memcheck.log" || true
+    sed -n 's/.*total heap usage: \([0-9,]*\) allocs.*/\1/p' "$work/memcheck.log" | tr -d ,
+  }
+  heap_only_end=$(heap_allocations "$only_end")
+  heap_small=$(heap_allocations "$small_session")
+fi
+
+syscalls=unmeasured
+if command -v strace >/dev/null; then
+  # The calls column of `strace -c`: "% time, seconds, usecs/call, calls, ...".
+  calls() { awk -v name="$2" '$NF == name { print $4 }' "$1"; }
+  strace -c -o "$work/strace.program" "$program" <"$small_session" >"$work/small.out" || true
+  strace -c -o "$work/strace.floor" "$floor" "$work/small.out" <"$small_session" >/dev/null || true
+  syscalls="$(calls "$work/strace.program" read) reads, $(calls "$work/strace.program" write) writes"
+  syscalls="$syscalls for $callgrind_solves solves (floor: $(calls "$work/strace.floor" read) reads,"
+  syscalls="$syscalls its own file reads included, $(calls "$work/strace.floor" write) writes)"
+fi
+
+# --- iostream and the C++ run-time -------------------------------------------
+
+undefined_symbols=$(nm -D --undefined-only --demangle "$program" | sed -E 's/^ *[A-Za-z] //')
+iostream_symbols=$(grep -c -E 'std::(basic_(i|o)stream|ios_base|cout|cin|cerr|basic_streambuf)' <<<"$undefined_symbols" || true)
+cxx_runtime=$(grep -E '^(std::|__cxa_[^f]|operator (new|delete))|@GLIBCXX|@CXXABI' <<<"$undefined_symbols" | paste -sd';' - || true)
+libraries=$(ldd "$program" | awk '$1 !~ /^(linux-vdso|\/)/ { print $1 }' | paste -sd' ' - || true)
+
+# --- report ------------------------------------------------------------------
+
+bytes_in=$(wc -c <"$session")
+bytes_out=$(wc -c <"$recorded")
+verdict() { if awk "BEGIN { exit !($1) }"; then echo yes; else echo NO; fi; }
+ratio_real=$(awk -v p="$program_real" -v f="$floor_real" 'BEGIN { printf "%.2f", p / f }')
+ratio_cpu=$(awk -v p="$program_cpu" -v f="$floor_cpu" 'BEGIN { printf "%.2f", (f > 0) ? p / f : 0 }')
+
+if [[ $heap_small == unmeasured ]]; then
+  growth_verdict=unmeasured
+else
+  growth_verdict=$(verdict "$heap_small == $heap_only_end && $peak_fixed - $peak_fixed_tenth <= $growth_tolerance")
+fi
+
+cat <<EOF
+session: $solves solves over the five choices ($reports reports, $refusals not-a-triangle lines), $bytes_in bytes in, $bytes_out bytes out
+program: $program
+timings: median of $repeats runs, standard input a file, standard output a file in $(dirname "$work")
+
+solves per second:        $(awk -v n="$solves" -v t="$program_real" 'BEGIN { printf "%.0f", n / t }')  ($program_real s wall, $program_cpu s CPU)
+floor (same reads/writes): $floor_real s wall, $floor_cpu s CPU
+ratio to the floor:       $ratio_real wall, $ratio_cpu CPU
+startup to exit (only 6): $(awk -v t="$startup" 'BEGIN { printf "%.1f", t * 1000 }') ms median of $startup_runs (floor: $(awk -v t="$floor_startup" 'BEGIN { printf "%.1f", t * 1000 }') ms)
+peak memory:              $peak_session KiB for $solves solves (median of 5, $peak_range), $peak_only_end KiB for only 6; floor $peak_floor KiB
+                          ($memory_method)
+instructions per solve:   $instructions_per_solve (user space, callgrind on $callgrind_solves solves, less the run that only picks 6)
+startup instructions:     $startup_instructions (user space, the whole run that only picks 6)
+heap allocations:         $heap_only_end for only 6, $heap_small for $callgrind_solves solves (memcheck)
+system calls:             $syscalls
+iostream symbols:         $iostream_symbols
+C++ run-time symbols:     ${cxx_runtime:-none}
+shared libraries:         $libraries
+
+aim: within 2x of the floor:   $(verdict "$ratio_real <= 2") (wall $ratio_real, CPU $ratio_cpu)
+aim: peak memory under 2 MiB:  $(verdict "$peak_session < 2048")
+aim: no heap growth:           $growth_verdict (allocations: $heap_small as for only 6; peak $peak_fixed KiB for $solves solves,
+                               $peak_fixed_tenth KiB for $tenth_solves, $growth_note)
+aim: no iostream:              $(verdict "$iostream_symbols == 0")
+EOF
+if [[ -s $annotate ]]; then
+  echo
+  echo "where the instructions go (callgrind, self cost, the menu loop of $callgrind_solves solves):"
+  cat "$annotate"
+fi

@@ -1,0 +1,270 @@
+// Reading answers from arbitrary bytes. The first byte chooses the kind of
+// number (odd: real, even: whole number); the rest is standard input, read
+// one answer after another until input ends, then once more. Each read must
+// yield a number, not-a-number or the end of input; take nothing beyond its
+// token and line; and agree with a plain reference of the syntax and, for
+// reals, with strtod.
+#include <algorithm>
+#include <cerrno>
+#include <cfloat>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/arithmetic.h"
+#include "console/input_stream.h"
+#include "console/number_reader.h"
+#include "console/process_end.h"
+#include "in_process_run.h"
+
+// Reading never ends the run: getting here is a finding (an arithmetic fault
+// while reading).
+void console::EndProcess(int /*status*/) { fuzz::Fail("reading a number ended the run"); }
+
+namespace {
+
+using console::Extended;
+using console::ReadStatus;
+using fuzz::Fail;
+
+// The reference's own constants, from the rules for typed numbers.
+constexpr std::size_t kWholeTokenLimit = 32;
+constexpr std::size_t kRealTokenLimit = 64;
+constexpr long kExponentLimit = 5120;
+constexpr std::string_view kDecimalDigits = "0123456789";
+constexpr std::string_view kHexDigits = "0123456789ABCDEFabcdef";
+constexpr std::size_t kAll = std::string_view::npos;
+
+// Bytes 0 to 32 separate tokens (0x1A never reaches here: input ends there).
+const std::string kSeparators = [] {
+  std::string bytes;
+  for (int byte = 0; byte <= ' '; ++byte) bytes += static_cast<char>(byte);
+  return bytes;
+}();
+
+bool AllOf(std::string_view text, std::string_view set) {
+  return !text.empty() && text.find_first_not_of(set) == std::string_view::npos;
+}
+
+// Digits as a number, held at `cap` once it gets there.
+std::uint64_t Saturated(std::string_view digits, std::uint64_t base, std::uint64_t cap) {
+  std::uint64_t value = 0;
+  for (const char c : digits) {
+    const std::size_t at = kHexDigits.find(c);
+    const std::uint64_t digit = at < 16 ? at : at - 6;  // a-f sit after A-F
+    value = std::min(value * base + digit, cap);
+  }
+  return value;
+}
+
+// Whole numbers: [+-]digits in the signed 32-bit range, or a hexadecimal
+// prefix and hex digits up to FFFFFFFF, taken as the 32-bit pattern.
+std::optional<std::int32_t> ReferenceWhole(std::string_view token) {
+  constexpr std::uint64_t kCap = std::uint64_t{1} << 40;
+  for (const std::string_view prefix : {"0x", "0X", "$", "x", "X"}) {
+    if (!token.starts_with(prefix)) continue;
+    const std::string_view digits = token.substr(prefix.size());
+    if (!AllOf(digits, kHexDigits)) return std::nullopt;
+    const std::uint64_t value = Saturated(digits, 16, kCap);
+    if (value > 0xFFFFFFFFu) return std::nullopt;
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
+  }
+  const bool negative = token.starts_with('-');
+  const std::string_view digits = token.substr(token.starts_with('-') || token.starts_with('+') ? 1 : 0);
+  if (!AllOf(digits, kDecimalDigits)) return std::nullopt;
+  const auto magnitude = static_cast<std::int64_t>(Saturated(digits, 10, kCap));
+  const std::int64_t value = negative ? -magnitude : magnitude;
+  if (value < INT32_MIN || value > INT32_MAX) return std::nullopt;
+  return static_cast<std::int32_t>(value);
+}
+
+// What a real token should read as.
+struct ExpectedReal {
+  enum Kind { kInfinity, kZero, kDecimal } kind = kZero;
+  bool negative = false;
+};
+
+// Reals: [+-] digits [. digits] [(E|e) [+-] digits], not a sign alone.
+std::optional<ExpectedReal> ReferenceReal(std::string_view token) {
+  std::string_view rest = token;
+  auto take = [&rest](std::string_view set, std::size_t most) {
+    const std::size_t size = std::min({rest.find_first_not_of(set), most, rest.size()});
+    const std::string_view part = rest.substr(0, size);
+    rest.remove_prefix(size);
+    return part;
+  };
+  const std::string_view sign = take("+-", 1);
+  const std::string_view whole = take(kDecimalDigits, kAll);
+  const std::string_view point = take(".", 1);
+  const std::string_view fraction = point.empty() ? "" : take(kDecimalDigits, kAll);
+  const std::string_view exponent_letter = take("Ee", 1);
+  const std::string_view exponent_sign = exponent_letter.empty() ? "" : take("+-", 1);
+  const std::string_view exponent = exponent_letter.empty() ? "" : take(kDecimalDigits, kAll);
+  if (!rest.empty() || sign.size() == token.size()) return std::nullopt;
+  if (!exponent_letter.empty() && exponent.empty()) return std::nullopt;
+
+  const auto written = static_cast<long>(Saturated(exponent, 10, 1000000));
+  const long decimal_exponent =
+      (exponent_sign == "-" ? -written : written) - static_cast<long>(fraction.size());
+  ExpectedReal expected{ExpectedReal::kDecimal, sign == "-"};
+  if (decimal_exponent >= kExponentLimit) {
+    expected.kind = ExpectedReal::kInfinity;
+  } else if (decimal_exponent <= -kExponentLimit || (whole.empty() && fraction.empty())) {
+    expected.kind = ExpectedReal::kZero;
+  }
+  return expected;
+}
+
+std::uint64_t Bits(double value) {
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits;
+}
+
+// A read value that must be a double exactly, with the bits of `expected`.
+void CheckDouble(Extended value, double expected) {
+  if (!(std::fabs(value) <= DBL_MAX || std::isinf(value))) Fail("a real read beyond the double range");
+  const auto stored = static_cast<double>(value);
+  if (static_cast<Extended>(stored) != value) Fail("a real read is not a double");
+  if (Bits(stored) != Bits(expected)) Fail("a real read differs from strtod");
+}
+
+void CheckReal(std::string_view token, const ExpectedReal& expected, Extended value) {
+  if (std::signbit(value) != expected.negative) Fail("a real read has the wrong sign");
+  switch (expected.kind) {
+    case ExpectedReal::kInfinity:
+      if (!std::isinf(value)) Fail("a decimal exponent of 5120 or more did not read as infinity");
+      return;
+    case ExpectedReal::kZero: CheckDouble(value, expected.negative ? -0.0 : 0.0); return;
+    case ExpectedReal::kDecimal: break;
+  }
+  const std::string text(token);
+  errno = 0;
+  const double decimal = std::strtod(text.c_str(), nullptr);
+  if (std::isinf(decimal)) {
+    // Beyond the double range: kept beyond it, so that storing it faults.
+    if (!std::isfinite(value) || std::fabs(value) <= DBL_MAX)
+      Fail("an overflowing real is not kept beyond DBL_MAX");
+    return;
+  }
+  CheckDouble(value, decimal);
+}
+
+// What one read and discard did, as the program saw it.
+struct Read {
+  ReadStatus status = ReadStatus::kEnded;
+  std::int32_t whole = 0;
+  Extended real = 0;
+  int next = console::kEndOfInput;  // the byte waiting after the discard
+};
+
+Read ReadAnswer(bool real) {
+  Read read;
+  if (real) {
+    const console::NumberRead<Extended> number = console::ReadReal();
+    read.status = number.status;
+    read.real = number.value;
+  } else {
+    const console::NumberRead<std::int32_t> number = console::ReadWholeNumber();
+    read.status = number.status;
+    read.whole = number.value;
+  }
+  console::DiscardRestOfLine();
+  read.next = console::PeekByte();
+  return read;
+}
+
+// The input as the reference walks it: everything before the first 0x1A.
+class ReferenceInput {
+ public:
+  explicit ReferenceInput(std::string_view bytes) : rest_(bytes.substr(0, bytes.find('\x1A'))) {}
+
+  // Skips separators; the token after them, cut at `limit` bytes (empty at the end of input).
+  std::string_view Token(std::size_t limit) {
+    rest_.remove_prefix(std::min(rest_.find_first_not_of(kSeparators), rest_.size()));
+    const std::size_t size = std::min({rest_.find_first_of(kSeparators), limit, rest_.size()});
+    const std::string_view token = rest_.substr(0, size);
+    rest_.remove_prefix(size);
+    return token;
+  }
+
+  // Drops the rest of the line: up to the first CR or LF, and an LF right after a CR.
+  void DiscardLine() {
+    const std::size_t end = rest_.find_first_of("\r\n");
+    if (end == std::string_view::npos) {
+      rest_ = {};
+      return;
+    }
+    const bool crlf = rest_.substr(end).starts_with("\r\n");
+    rest_.remove_prefix(end + (crlf ? 2 : 1));
+  }
+
+  int Next() const { return rest_.empty() ? console::kEndOfInput : static_cast<unsigned char>(rest_[0]); }
+
+ private:
+  std::string_view rest_;
+};
+
+void CheckRead(const Read& read, ReferenceInput& reference, bool real) {
+  const std::string_view token = reference.Token(real ? kRealTokenLimit : kWholeTokenLimit);
+  reference.DiscardLine();
+  if (read.next != reference.Next()) Fail("the discard did not stop after the answer's line");
+
+  switch (read.status) {
+    case ReadStatus::kEnded:
+      if (!token.empty()) Fail("a read ended before a token");
+      if (read.whole != 0 || read.real != 0 || std::signbit(read.real)) Fail("an ended read is not 0");
+      return;
+    case ReadStatus::kNotANumber:
+      if (token.empty()) Fail("a read refused a token after the end of input");
+      if (real ? ReferenceReal(token).has_value() : ReferenceWhole(token).has_value()) {
+        Fail("a number was refused");
+      }
+      return;
+    case ReadStatus::kNumber: break;
+    default: Fail("a read gave neither a number, not-a-number nor the end");
+  }
+  if (token.empty()) Fail("a read found a token after the end of input");
+  if (real) {
+    const std::optional<ExpectedReal> expected = ReferenceReal(token);
+    if (!expected) Fail("a real was accepted that is not one");
+    CheckReal(token, *expected, read.real);
+  } else {
+    const std::optional<std::int32_t> expected = ReferenceWhole(token);
+    if (!expected) Fail("a whole number was accepted that is not one");
+    if (read.whole != *expected) Fail("a whole number read differs from the reference");
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return 0;
+  static fuzz::StandardStreams streams;
+  const bool real = (data[0] & 1) != 0;
+  const std::span<const std::uint8_t> input(data + 1, size - 1);
+
+  // Read as the program does: with the arithmetic's faults unmasked.
+  std::vector<Read> reads;
+  const fuzz::ArithmeticState harness_arithmetic;
+  streams.Begin(input);
+  console::RestartInput();
+  console::EnableArithmeticFaults();
+  do {
+    reads.push_back(ReadAnswer(real));
+    if (reads.size() > input.size() + 1) Fail("reading makes no progress");
+  } while (reads.back().next != console::kEndOfInput);
+  reads.push_back(ReadAnswer(real));  // after the end every answer reads as 0
+  harness_arithmetic.Restore();
+  streams.End();
+
+  ReferenceInput reference({reinterpret_cast<const char*>(input.data()), input.size()});
+  for (const Read& read : reads) CheckRead(read, reference, real);
+  return 0;
+}

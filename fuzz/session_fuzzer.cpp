@@ -1,0 +1,138 @@
+// Whole sessions from arbitrary input. Each input is run twice, with standard
+// output taken as a console (written out at every statement) and as a file or
+// pipe (written in 128-byte blocks); both runs must write the same bytes and
+// end the same way: normally (status 0) after the menu prompt, or with the
+// failure report (status 1).
+#include <csetjmp>
+#include <csignal>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "console/arithmetic.h"
+#include "console/input_stream.h"
+#include "console/io_error.h"
+#include "console/output_stream.h"
+#include "console/process_end.h"
+#include "in_process_run.h"
+#include "menu_texts.h"
+#include "run_menu.h"
+#include "triangle/triangle.h"
+
+namespace {
+
+// Longer inputs only repeat the menu; the cap keeps each run short.
+constexpr std::size_t kMaxInput = 4096;
+
+// The report's fixed parts in CP932: "がモジュール ", " の " and " で発生しました。".
+constexpr std::string_view kRaisedIn = "\x82\xaa\x83\x82\x83\x57\x83\x85\x81\x5b\x83\x8b ";
+constexpr std::string_view kAt = " \x82\xcc ";
+constexpr std::string_view kOccurred = " \x82\xc5\x94\xad\x90\xb6\x82\xb5\x82\xdc\x82\xb5\x82\xbd\x81\x42";
+constexpr std::size_t kLocationDigits = 8;
+
+sigjmp_buf end_of_run;
+volatile int end_status = -1;
+
+struct Session {
+  int status = -1;
+  std::string output;
+};
+
+using fuzz::Fail;
+
+}  // namespace
+
+// The end of the run, normal or by the failure report (also from inside the
+// arithmetic fault handler): back to RunSession.
+void console::EndProcess(int status) {
+  end_status = status;
+  siglongjmp(end_of_run, 1);
+}
+
+namespace {
+
+Session RunSession(std::span<const std::uint8_t> input, console::OutputDevice device) {
+  static fuzz::StandardStreams streams;
+  const fuzz::ArithmeticState harness_arithmetic;
+  streams.Begin(input);
+  console::RestartInput();
+  console::RestartOutput(device);
+  console::ClearIoError();
+  triangle::triangle = {};
+  end_status = -1;
+  if (sigsetjmp(end_of_run, 1) == 0) {
+    console::EnableArithmeticFaults();  // a fault left the unit at its defaults
+    RunMenu();
+  }
+  harness_arithmetic.Restore();
+  return {end_status, streams.End()};
+}
+
+// Line feeds without a CR before them.
+std::size_t BareLineFeeds(std::string_view output) {
+  std::size_t count = 0;
+  for (std::size_t at = output.find('\n'); at != std::string_view::npos; at = output.find('\n', at + 1)) {
+    if (at == 0 || output[at - 1] != '\r') ++count;
+  }
+  return count;
+}
+
+bool IsUpperHex(std::string_view text) {
+  return text.find_first_not_of("0123456789ABCDEF") == std::string_view::npos;
+}
+
+// "<class>がモジュール <file> の <8 hex digits> で発生しました。" LF, "<message>." CR LF,
+// after whatever the run wrote before (maybe a prompt on the same line).
+void CheckReport(std::string_view output) {
+  if (!output.ends_with(".\r\n")) Fail("the failure report does not end with \".\\r\\n\"");
+  const std::size_t first_end = output.rfind('\n', output.size() - 3);
+  if (first_end == std::string_view::npos) Fail("the failure report has no first line");
+  const std::size_t first_start = first_end == 0 ? 0 : output.rfind('\n', first_end - 1) + 1;
+  const std::string_view first = output.substr(first_start, first_end - first_start);
+  if (first.find(kRaisedIn) == std::string_view::npos) Fail("the failure report has no \"がモジュール \"");
+  if (!first.ends_with(kOccurred)) Fail("the failure report's first line has the wrong end");
+  const std::string_view located = first.substr(0, first.size() - kOccurred.size());
+  if (located.size() < kAt.size() + kLocationDigits ||
+      !located.substr(0, located.size() - kLocationDigits).ends_with(kAt) ||
+      !IsUpperHex(located.substr(located.size() - kLocationDigits))) {
+    Fail("the failure report has no 8-digit code location");
+  }
+  if (BareLineFeeds(output) != 1) Fail("a line other than the report's first ends without CR");
+}
+
+void CheckEnd(const Session& session) {
+  switch (session.status) {
+    case 0:
+      if (!session.output.ends_with(texts::MenuPrompt))
+        Fail("the run ended normally elsewhere than at the menu");
+      if (BareLineFeeds(session.output) != 0) Fail("a line ends without CR");
+      return;
+    case 1: CheckReport(session.output); return;
+    default: Fail("the run ended with neither status 0 nor 1");
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size > kMaxInput) return 0;
+  const std::span<const std::uint8_t> input(data, size);
+  const Session console_run = RunSession(input, console::OutputDevice::kConsole);
+  const Session block_run = RunSession(input, console::OutputDevice::kFileOrPipe);
+  CheckEnd(console_run);
+  if (block_run.status != console_run.status) Fail("the console and block runs ended differently");
+  if (block_run.output != console_run.output) {
+    std::size_t at = 0;
+    while (at < console_run.output.size() && at < block_run.output.size() &&
+           console_run.output[at] == block_run.output[at]) {
+      ++at;
+    }
+    std::fprintf(stderr, "console run: %zu bytes, block run: %zu bytes, first difference at %zu\n",
+                 console_run.output.size(), block_run.output.size(), at);
+    Fail("the console and block runs wrote different bytes");
+  }
+  return 0;
+}
