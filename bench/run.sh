@@ -34,7 +34,7 @@ for binary in "$program" "$floor"; do
   fi
 done
 
-# The program writes some 50 MB per 100,000 solves: keep it in memory when
+# The program writes some 43 MB per 100,000 solves: keep it in memory when
 # the machine has a tmpfs, so that write-back to a disk adds no noise.
 if [[ -z ${TMPDIR:-} && -d /dev/shm && -w /dev/shm ]]; then
   work=$(mktemp -d -p /dev/shm triangle-bench.XXXXXX)
@@ -49,7 +49,8 @@ trap 'rm -rf "$work"' EXIT
 # output, CR LF line ends, ending with the answer 6. The choices and values are
 # drawn from a Park-Miller generator, so every awk writes the same session.
 # The values stay clear of the inputs that end the run with an arithmetic
-# fault (a zero side or angle, a degenerate or nearly isosceles ambiguous case).
+# fault (a zero side or angle, three sides of which one is the sum of the
+# other two, a nearly isosceles ambiguous case).
 make_session() {
   awk -v solves="$1" -v seed="$2" '
     function random() { seed = (seed * 16807) % 2147483647; return seed }

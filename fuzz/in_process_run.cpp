@@ -46,7 +46,7 @@ StandardStreams::StandardStreams()
   Check(saved_input_ >= 0 && saved_output_ >= 0, "dup");
 }
 
-void StandardStreams::Begin(std::span<const std::uint8_t> input) {
+void StandardStreams::Begin(std::span<const std::uint8_t> input) const {
   Empty(input_);
   std::size_t written = 0;
   while (written < input.size()) {
@@ -60,7 +60,7 @@ void StandardStreams::Begin(std::span<const std::uint8_t> input) {
   Redirect(output_, STDOUT_FILENO);
 }
 
-std::string StandardStreams::End() {
+std::string StandardStreams::End() const {
   Redirect(saved_input_, STDIN_FILENO);
   Redirect(saved_output_, STDOUT_FILENO);
   struct stat status {};

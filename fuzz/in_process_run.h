@@ -24,10 +24,10 @@ class StandardStreams {
 
   /// Puts `input` on standard input, from its first byte, and an empty file
   /// on standard output.
-  void Begin(std::span<const std::uint8_t> input);
+  void Begin(std::span<const std::uint8_t> input) const;
 
   /// Gives the harness its own descriptors 0 and 1 back; the bytes the run wrote.
-  std::string End();
+  std::string End() const;
 
  private:
   int input_;

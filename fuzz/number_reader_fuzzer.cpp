@@ -37,6 +37,7 @@ using fuzz::Fail;
 constexpr std::size_t kWholeTokenLimit = 32;
 constexpr std::size_t kRealTokenLimit = 64;
 constexpr long kExponentLimit = 5120;
+constexpr std::size_t kInputBlockSize = 128;
 constexpr std::string_view kDecimalDigits = "0123456789";
 constexpr std::string_view kHexDigits = "0123456789ABCDEFabcdef";
 constexpr std::size_t kAll = std::string_view::npos;
@@ -183,7 +184,8 @@ Read ReadAnswer(bool real) {
 // The input as the reference walks it: everything before the first 0x1A.
 class ReferenceInput {
  public:
-  explicit ReferenceInput(std::string_view bytes) : rest_(bytes.substr(0, bytes.find('\x1A'))) {}
+  explicit ReferenceInput(std::string_view bytes)
+      : start_(bytes.data()), rest_(bytes.substr(0, bytes.find('\x1A'))) {}
 
   // Skips separators; the token after them, cut at `limit` bytes (empty at the end of input).
   std::string_view Token(std::size_t limit) {
@@ -194,7 +196,9 @@ class ReferenceInput {
     return token;
   }
 
-  // Drops the rest of the line: up to the first CR or LF, and an LF right after a CR.
+  // Drops the rest of the line: up to the first CR or LF, and an LF right
+  // after a CR, unless that CR ends a 128-byte input block (the LF is not
+  // waited for; the next read skips it).
   void DiscardLine() {
     const std::size_t end = rest_.find_first_of("\r\n");
     if (end == std::string_view::npos) {
@@ -202,12 +206,18 @@ class ReferenceInput {
       return;
     }
     const bool crlf = rest_.substr(end).starts_with("\r\n");
-    rest_.remove_prefix(end + (crlf ? 2 : 1));
+    const bool lf_in_next_block = (Offset() + end + 1) % kInputBlockSize == 0;
+    rest_.remove_prefix(end + (crlf && !lf_in_next_block ? 2 : 1));
   }
 
-  int Next() const { return rest_.empty() ? console::kEndOfInput : static_cast<unsigned char>(rest_[0]); }
+  [[nodiscard]] int Next() const {
+    return rest_.empty() ? console::kEndOfInput : static_cast<unsigned char>(rest_[0]);
+  }
 
  private:
+  [[nodiscard]] std::size_t Offset() const { return static_cast<std::size_t>(rest_.data() - start_); }
+
+  const char* start_;
   std::string_view rest_;
 };
 

@@ -55,7 +55,7 @@ for entry in "${targets[@]}"; do
   if "$build/fuzz/${name}_fuzzer" -max_total_time="$seconds" -max_len="$max_len" -timeout=30 \
     -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$work/$name/" "$corpus" \
     >"$work/$name/log" 2>&1; then
-    grep -E '^(#[0-9]+ +DONE|stat::number_of_executed_units|stat::peak_rss_mb)' "$work/$name/log" || true
+    grep -E '^(#[0-9]+[[:space:]]+DONE|stat::number_of_executed_units|stat::peak_rss_mb)' "$work/$name/log" || true
   else
     failed+=("$name")
     tail -n 40 "$work/$name/log"

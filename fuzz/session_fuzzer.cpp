@@ -87,7 +87,7 @@ bool IsUpperHex(std::string_view text) {
 // "<class>がモジュール <file> の <8 hex digits> で発生しました。" LF, "<message>." CR LF,
 // after whatever the run wrote before (maybe a prompt on the same line).
 void CheckReport(std::string_view output) {
-  if (!output.ends_with(".\r\n")) Fail("the failure report does not end with \".\\r\\n\"");
+  if (!output.ends_with(".\r\n")) Fail(R"(the failure report does not end with ".\r\n")");
   const std::size_t first_end = output.rfind('\n', output.size() - 3);
   if (first_end == std::string_view::npos) Fail("the failure report has no first line");
   const std::size_t first_start = first_end == 0 ? 0 : output.rfind('\n', first_end - 1) + 1;

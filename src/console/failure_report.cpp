@@ -20,8 +20,9 @@ namespace {
 std::string_view ProgramFileName(char (&path)[4096]) {
   const ssize_t size = readlink("/proc/self/exe", path, sizeof path);
   if (size <= 0) return "?";
-  const std::string_view whole(path, static_cast<std::size_t>(size));
-  return whole.substr(whole.rfind('/') + 1);
+  std::string_view name(path, static_cast<std::size_t>(size));
+  name.remove_prefix(name.rfind('/') + 1);  // npos + 1 is 0: no folder, the whole name
+  return name;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 namespace console {
 namespace {
@@ -50,10 +51,15 @@ std::optional<std::int32_t> ParseDecimal(std::string_view token) {
 }  // namespace
 
 std::optional<std::int32_t> ParseWholeNumber(std::string_view token) {
-  if (token.starts_with('$') || token.starts_with('x') || token.starts_with('X')) {
-    return ParseHexadecimal(token.substr(1));
+  const auto is_hex_mark = [](char c) { return c == 'x' || c == 'X'; };
+  if (!token.empty() && (token[0] == '$' || is_hex_mark(token[0]))) {
+    token.remove_prefix(1);
+    return ParseHexadecimal(token);
   }
-  if (token.starts_with("0x") || token.starts_with("0X")) return ParseHexadecimal(token.substr(2));
+  if (token.size() >= 2 && token[0] == '0' && is_hex_mark(token[1])) {
+    token.remove_prefix(2);
+    return ParseHexadecimal(token);
+  }
   return ParseDecimal(token);
 }
 
@@ -97,7 +103,7 @@ std::optional<long double> ParseReal(std::string_view token) {
 
   // The token is now known to be a plain decimal that strtod reads whole.
   char text[kRealTokenSize + 1];
-  token.copy(text, token.size());
+  std::memcpy(text, token.data(), token.size());
   text[token.size()] = '\0';
   errno = 0;
   const double value = std::strtod(text, nullptr);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstddef>
+#include <cstring>
 
 #include "console/io_error.h"
 
@@ -48,7 +49,7 @@ void Write(std::string_view bytes) {
   if (device == OutputDevice::kExamineAtFirstWrite) Examine();
   while (!bytes.empty()) {
     const std::size_t part = std::min(bytes.size(), kBufferSize - used);
-    bytes.copy(buffer + used, part);
+    std::memcpy(buffer + used, bytes.data(), part);
     used += part;
     bytes.remove_prefix(part);
     if (used == kBufferSize) WriteOut();

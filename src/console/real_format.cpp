@@ -3,6 +3,7 @@
 // is only asked to compare.
 #include "console/real_format.h"
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 
@@ -17,11 +18,18 @@ constexpr int kSignificantDigits = 18;
 constexpr int kExtendedExponentBias = 16383;
 constexpr int kSignificandBits = 64;
 
-constexpr Wide PowerOfTen(int exponent) {
+// 10^0 to 10^38, all that fit in 128 bits.
+constexpr auto kPowersOfTen = [] {
+  std::array<Wide, 39> powers{};
   Wide power = 1;
-  while (exponent-- > 0) power *= 10;
-  return power;
-}
+  for (Wide& entry : powers) {
+    entry = power;
+    power *= 10;
+  }
+  return powers;
+}();
+
+constexpr Wide PowerOfTen(int exponent) { return kPowersOfTen[static_cast<std::size_t>(exponent)]; }
 
 // The value as significand * 2^exponent, read from its 80 bits.
 struct Binary {

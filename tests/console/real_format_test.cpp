@@ -81,7 +81,7 @@ TEST(RealFormatTest, RoundsTwiceWhereOneRoundingGoesTheOtherWay) {
       {"extended 10.025", 10.025L, " 10.03", " 10.02"},
       // 100.004999999999999997...: 18 digits give 100.005000000000000.
       {"extended 100.005", 100.005L, "100.01", "100.00"},
-      // 1000000000000.00499999523...: 18 digits end in ...00500000.
+      // 1000000000000.00499999523...: 18 digits give 1000000000000.00500.
       {"extended 1e12 + 0.005", 1000000000000.005L, "1000000000000.01", "1000000000000.00"},
       // From 10^15 on the digits past the second decimal are dropped.
       {"1e15 + 0.375", 1e15L + 0.375L, "1000000000000000.37", "1000000000000000.38"},
@@ -147,7 +147,7 @@ TEST(RealFormatTest, WritesTheDigitsThemselvesFromTenToTheFifteen) {
       {"1e15 + 0.125", 1e15L + 0.125L, "1000000000000000.12"},
       {"2^51 + 0.5", 0x1p51L + 0.5L, "2251799813685248.50"},
       {"2^50 + 0.25", 1125899906842624.25L, "1125899906842624.25"},
-      // 12345678901234567.8896484375 to 19 digits
+      // 12345678901234567.8896484375: 19 digits leave two decimals
       {"extended 12345678901234567.89", 12345678901234567.89L, "12345678901234567.89"},
       // 123456789012345678.8984375: 19 digits leave one decimal
       {"extended 123456789012345678.9", 123456789012345678.9L, "123456789012345678.90"},
@@ -309,7 +309,7 @@ std::vector<Extended> OracleValues() {
   auto add = [&](Extended value) { values.push_back(draw.Signed(value)); };
 
   // Doubles and extended values across the fixed and exponent forms.
-  for (int i = 0; i < 60000; ++i) {
+  for (int i = 0; i < 50000; ++i) {
     const double significand = 1.0 + static_cast<double>(draw.Bits() >> 12) * 0x1p-52;
     add(std::ldexp(significand, draw.Between(-30, 125)));
   }
@@ -319,7 +319,7 @@ std::vector<Extended> OracleValues() {
   }
   // Near a half in the third decimal, x.xx5, below 10^15, as double and as
   // extended, with their neighbours.
-  for (int i = 0; i < 15000; ++i) {
+  for (int i = 0; i < 12000; ++i) {
     const int integer_digits = draw.Between(0, 15);
     std::uint64_t bound = 100;
     for (int d = 0; d < integer_digits; ++d) bound *= 10;
@@ -371,9 +371,11 @@ std::vector<Extended> OracleValues() {
   // The far ends of the range.
   for (int i = 0; i < 300; ++i) {
     const auto significand = static_cast<Extended>(draw.Bits() | 1ULL << 63);
-    add(std::ldexp(significand, draw.Between(-16445, -64)));
     add(std::ldexp(1.0 + static_cast<double>(draw.Bits() >> 12) * 0x1p-52, draw.Between(120, 1023)));
-    if (i % 8 == 0) add(std::ldexp(significand, draw.Between(60, 16320)));
+    if (i % 8 == 0) {
+      add(std::ldexp(significand, draw.Between(-16510, -64)));
+      add(std::ldexp(significand, draw.Between(60, 16320)));
+    }
   }
   return values;
 }

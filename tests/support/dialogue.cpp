@@ -48,20 +48,22 @@ std::string Menu() {
   return Line("") + Line("３角 A,B,C と３辺 AB,BC,CA のうちの３つを入力します") +
          Line("　　[1] ３辺     AB BC CA を入力する") + Line("    [2] ２辺挟角 AB B  BC を入力する") +
          Line("    [3] ２辺１角 B  BC CA を入力する") + Line("    [4] ２角挟辺 B  BC C  を入力する") +
-         Line("    [5] ２角１辺 A  B  BC を入力する") + Line("    [6] 終了") + "番号を選んでください [1-6] ? ";
+         Line("    [5] ２角１辺 A  B  BC を入力する") + Line("    [6] 終了") +
+         "番号を選んでください [1-6] ? ";
 }
 
 std::string Report(std::string_view a, std::string_view b, std::string_view c, std::string_view ab,
                    std::string_view bc, std::string_view ca, std::string_view area) {
-  return Line("") + Labelled("角 A  = ", a, "゜") + Labelled("角 B  = ", b, "゜") + Labelled("角 C  = ", c, "゜") +
-         Labelled("辺 AB = ", ab) + Labelled("辺 BC = ", bc) + Labelled("辺 CA = ", ca) + Labelled("面積  = ", area);
+  return Line("") + Labelled("角 A  = ", a, "゜") + Labelled("角 B  = ", b, "゜") +
+         Labelled("角 C  = ", c, "゜") + Labelled("辺 AB = ", ab) + Labelled("辺 BC = ", bc) +
+         Labelled("辺 CA = ", ca) + Labelled("面積  = ", area);
 }
 
 std::string NotATriangle() { return Line("三角形になりません"); }
 
 std::string FailureReport(Build build, std::string_view failure_class, std::string_view message) {
-  return std::string(failure_class) + "がモジュール " + ProgramName(build) + " の XXXXXXXX で発生しました。\n" +
-         std::string(message) + "." + std::string(kLineEnd);
+  return std::string(failure_class) + "がモジュール " + ProgramName(build) +
+         " の XXXXXXXX で発生しました。\n" + std::string(message) + "." + std::string(kLineEnd);
 }
 
 RunResult RunSession(Build build, std::string_view input, const RunOptions& options) {

@@ -3,10 +3,10 @@
 // readable once and checked byte for byte in both encodings.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <string_view>
-
-#include <gtest/gtest.h>
 
 #include "support/run_program.h"
 
@@ -49,10 +49,9 @@ std::string BuildName(Build build);
 inline void PrintTo(Build build, std::ostream* out) { *out << BuildName(build); }
 
 /// Instantiates a test suite parameterised by Build for both builds.
-#define INSTANTIATE_FOR_BOTH_BUILDS(suite)                                                     \
-  INSTANTIATE_TEST_SUITE_P(Builds, suite, ::testing::Values(Build::kCp932, Build::kUtf8), \
-                           [](const ::testing::TestParamInfo<Build>& param_info) {          \
-                             return BuildName(param_info.param);                           \
-                           })
+#define INSTANTIATE_FOR_BOTH_BUILDS(suite)                           \
+  INSTANTIATE_TEST_SUITE_P(                                          \
+      Builds, suite, ::testing::Values(Build::kCp932, Build::kUtf8), \
+      [](const ::testing::TestParamInfo<Build>& param_info) { return BuildName(param_info.param); })
 
 }  // namespace testing_support

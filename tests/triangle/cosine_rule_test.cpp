@@ -2,27 +2,15 @@
 // through the built program, from the menu answer to the exit status.
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "support/dialogue.h"
+#include "support/session_table.h"
 
 namespace testing_support {
 namespace {
-
-struct Fault {
-  std::string_view failure_class;
-  std::string_view message;
-};
-
-struct Session {
-  std::string_view name;
-  std::string_view input;                     // from the menu answer on
-  std::string output;                         // after the banner and the first menu, as UTF-8
-  std::optional<Fault> fault = std::nullopt;  // the failure report that ends the run, if any
-};
 
 constexpr const char* kAskSides = "辺 AB ? 辺 BC ? 辺 CA ? ";
 
@@ -44,6 +32,11 @@ std::vector<Session> Sessions() {
            Menu()},
       // cos B = (1 + 4 - 9) / 4 is exactly -1: a degenerate triangle is refused.
       {"DegenerateIsNotATriangle", "1\r\n1\r\n2\r\n3\r\n6\r\n", kAskSides + NotATriangle() + Menu()},
+      // A flat triangle whose sides are not exact in binary: AB = BC + CA
+      // only in decimal, so cos B rounds to 0.99999999999999967 and passes;
+      // cos A then rounds to exactly 1 and the arc cosine divides by zero.
+      {"InexactFlatTriangleDividesByZero", "1\r\n108.5\r\n17.1\r\n91.4\r\n6\r\n", kAskSides,
+       Fault{"EZeroDivide", kZeroDivide}},
       // cos B = (1 + 1 - 9) / 2 = -3.5.
       {"TooLongSideIsNotATriangle", "1\r\n1\r\n1\r\n3\r\n6\r\n", kAskSides + NotATriangle() + Menu()},
       // cos B = (9 + 16 - 0) / 24 is above 1.
@@ -82,18 +75,7 @@ std::vector<Session> Sessions() {
 
 class CosineRuleTest : public ::testing::TestWithParam<Build> {};
 
-TEST_P(CosineRuleTest, SessionsPrintExactlyTheirOutput) {
-  const Build build = GetParam();
-  for (const Session& session : Sessions()) {
-    SCOPED_TRACE(session.name);
-    std::string expected = Banner() + Menu() + session.output;
-    if (session.fault) expected += FailureReport(build, session.fault->failure_class, session.fault->message);
-    const RunResult result = RunSession(build, session.input);
-    EXPECT_EQ(result.output, Encode(build, expected));
-    EXPECT_EQ(result.exit_status, session.fault ? 1 : 0);
-    EXPECT_EQ(result.errors, "");
-  }
-}
+TEST_P(CosineRuleTest, SessionsPrintExactlyTheirOutput) { ExpectSessions(GetParam(), Sessions()); }
 
 INSTANTIATE_FOR_BOTH_BUILDS(CosineRuleTest);
 

@@ -2,27 +2,15 @@
 // program, from the menu answer to the exit status.
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "support/dialogue.h"
+#include "support/session_table.h"
 
 namespace testing_support {
 namespace {
-
-struct Fault {
-  std::string_view failure_class;
-  std::string_view message;
-};
-
-struct Session {
-  std::string_view name;
-  std::string_view input;                     // from the menu answer on
-  std::string output;                         // after the banner and the first menu, as UTF-8
-  std::optional<Fault> fault = std::nullopt;  // the failure report that ends the run, if any
-};
 
 constexpr const char* kAskIncludedAngle = "辺 AB ? 角 B  ? 辺 BC ? ";
 constexpr const char* kAskOtherAngle = "角 B  ? 辺 BC ? 辺 CA ? ";
@@ -85,18 +73,7 @@ std::vector<Session> Sessions() {
 
 class TwoSidesTest : public ::testing::TestWithParam<Build> {};
 
-TEST_P(TwoSidesTest, SessionsPrintExactlyTheirOutput) {
-  const Build build = GetParam();
-  for (const Session& session : Sessions()) {
-    SCOPED_TRACE(session.name);
-    std::string expected = Banner() + Menu() + session.output;
-    if (session.fault) expected += FailureReport(build, session.fault->failure_class, session.fault->message);
-    const RunResult result = RunSession(build, session.input);
-    EXPECT_EQ(result.output, Encode(build, expected));
-    EXPECT_EQ(result.exit_status, session.fault ? 1 : 0);
-    EXPECT_EQ(result.errors, "");
-  }
-}
+TEST_P(TwoSidesTest, SessionsPrintExactlyTheirOutput) { ExpectSessions(GetParam(), Sessions()); }
 
 INSTANTIATE_FOR_BOTH_BUILDS(TwoSidesTest);
 
