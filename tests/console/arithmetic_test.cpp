@@ -10,6 +10,8 @@
 #include <functional>
 #include <string>
 
+#include "support/extended_precision.h"
+
 namespace console {
 namespace {
 
@@ -45,9 +47,7 @@ TEST(ArithmeticTest, ArcTangentAndSquareRoot) {
   EXPECT_TRUE(std::signbit(SquareRoot(Opaque(-0.0L))));
 }
 
-TEST(ArithmeticTest, PiIsTheExtendedValueNearestPi) {
-  EXPECT_EQ(kPi, 0xc.90fdaa22168c235p-2L);
-}
+TEST(ArithmeticTest, PiIsTheExtendedValueNearestPi) { EXPECT_EQ(kPi, 0xc.90fdaa22168c235p-2L); }
 
 TEST(ArithmeticTest, ToDoubleRoundsToNearestEven) {
   EXPECT_EQ(ToDouble(Opaque(1 + 0x1p-53L)), 1.0);
@@ -76,6 +76,7 @@ void PrintTo(const FaultCase& fault, std::ostream* out) { *out << fault.name; }
 class ArithmeticFaultTest : public ::testing::TestWithParam<FaultCase> {};
 
 TEST_P(ArithmeticFaultTest, EndsTheRunWithItsReport) {
+  SKIP_WITHOUT_REAL_EXTENDED_PRECISION();
   const FaultCase& fault = GetParam();
   if (*fault.report == '\0') {
     EXPECT_EXIT(RunWithFaultsEnabled(fault.step), ::testing::ExitedWithCode(0), "");

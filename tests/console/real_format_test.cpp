@@ -17,6 +17,8 @@
 #include <string_view>
 #include <vector>
 
+#include "support/extended_precision.h"
+
 namespace console {
 namespace {
 
@@ -39,6 +41,7 @@ constexpr Extended kInfinity = std::numeric_limits<Extended>::infinity();
 constexpr Extended kNaN = std::numeric_limits<Extended>::quiet_NaN();
 
 TEST(RealFormatTest, ReportValues) {
+  SKIP_WITHOUT_REAL_EXTENDED_PRECISION();
   ExpectTexts({
       {"0", 0.0L, "  0.00"},
       {"0.125", 0.125L, "  0.13"},
@@ -60,6 +63,7 @@ TEST(RealFormatTest, ReportValues) {
 // which the second rounding then takes away from zero; a single rounding of
 // the exact value to 2 places goes the other way.
 TEST(RealFormatTest, RoundsTwiceWhereOneRoundingGoesTheOtherWay) {
+  SKIP_WITHOUT_REAL_EXTENDED_PRECISION();
   struct TwoRoundings {
     const char* name;
     Extended value;
@@ -137,6 +141,7 @@ TEST(RealFormatTest, WidensTheFieldForLongerTexts) {
 }
 
 TEST(RealFormatTest, WritesTheDigitsThemselvesFromTenToTheFifteen) {
+  SKIP_WITHOUT_REAL_EXTENDED_PRECISION();
   ExpectTexts({
       // Below 10^15 the second rounding still applies.
       {"1e15 - 0.125", 1e15L - 0.125L, "999999999999999.88"},
@@ -169,6 +174,7 @@ TEST(RealFormatTest, WritesTheDigitsThemselvesFromTenToTheFifteen) {
 }
 
 TEST(RealFormatTest, WritesTheExponentFormFromTwoToThe120) {
+  SKIP_WITHOUT_REAL_EXTENDED_PRECISION();
   ExpectTexts({
       {"2^120", 0x1p120L, " 1.3E+0036"},
       {"-2^120", -0x1p120L, "-1.3E+0036"},
@@ -381,6 +387,7 @@ std::vector<Extended> OracleValues() {
 }
 
 TEST(RealFormatTest, AgreesWithTheDecimalReference) {
+  SKIP_WITHOUT_REAL_EXTENDED_PRECISION();
   int mismatches = 0;
   std::string examples;
   for (const Extended value : OracleValues()) {

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Runs the test suite and the program itself under valgrind's memcheck and
+# fails on any memory error or leak.
+#
+#   tests/valgrind.sh [build-dir]     (default build/dev, built by the test command)
+#
+# valgrind emulates the x87 unit with 53-bit precision and without its traps,
+# so the tests that need the real unit skip themselves there; the program is
+# checked on every session of the fuzzing seed corpus, for memory errors only.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build/dev}
+memcheck=(valgrind --quiet --error-exitcode=99 --leak-check=full --errors-for-leak-kinds=definite,indirect)
+
+for suite in console_tests dialogue_tests triangle_tests; do
+  echo "== $suite under memcheck"
+  "${memcheck[@]}" "$build/tests/$suite" --gtest_brief=1
+done
+
+for program in triangle triangle-utf8; do
+  echo "== $program under memcheck, on every seed session"
+  for session in fuzz/corpus/session/*; do
+    status=0
+    "${memcheck[@]}" "$build/$program" <"$session" >/dev/null || status=$?
+    if [ "$status" -ne 0 ] && [ "$status" -ne 1 ]; then
+      echo "memcheck found errors (status $status) in $program on $session" >&2
+      exit 1
+    fi
+  done
+done
+echo "memcheck: no errors"
