@@ -111,11 +111,16 @@ small_session=$work/small-session.txt
 only_end=$work/only-6.txt
 make_session "$solves" 20240611 >"$session"
 make_session "$callgrind_solves" 7 >"$small_session"
-# A tenth of the timed session: if anything grew with the solves, the timed
-# session's peak memory would stand above this one's.
+# A tenth of the solves, and the same answers ten times over: if anything grew
+# with the solves, the longer session's peak memory would stand above the
+# shorter one's. The answers are the same, so that both touch the same code
+# (more varied answers reach more of the C library's pages, which is no growth).
 tenth_solves=$((solves / 10))
 tenth_session=$work/tenth-session.txt
+repeated_session=$work/repeated-session.txt
 make_session "$tenth_solves" 99 >"$tenth_session"
+for ((copy = 0; copy < 10; ++copy)); do head -c -3 "$tenth_session"; done >"$repeated_session"
+printf '6\r\n' >>"$repeated_session"
 printf '6\r\n' >"$only_end"
 
 # --- the recorded output -----------------------------------------------------
@@ -221,14 +226,16 @@ peak_only_end=$(peak_kib "$only_end" "$program")
 peak_floor=$(peak_kib "$session" "$floor" "$recorded")
 if setarch "$(uname -m)" -R true 2>/dev/null; then
   fixed_layout=(setarch "$(uname -m)" -R)
-  growth_tolerance=4
+  # A couple of pages come and go between runs even so; growth with the
+  # solves would be ten times the shorter session's working set.
+  growth_tolerance=16
   growth_note="address-space layout fixed"
 else
   fixed_layout=()
   growth_tolerance=256
   growth_note="setarch missing: layout not fixed, rough"
 fi
-peak_fixed=$(peak_kib "$session" "${fixed_layout[@]}" "$program")
+peak_fixed=$(peak_kib "$repeated_session" "${fixed_layout[@]}" "$program")
 peak_fixed_tenth=$(peak_kib "$tenth_session" "${fixed_layout[@]}" "$program")
 
 # --- instructions, heap, system calls ----------------------------------------

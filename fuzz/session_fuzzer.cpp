@@ -64,7 +64,7 @@ Session RunSession(std::span<const std::uint8_t> input, console::OutputDevice de
   triangle::triangle = {};
   end_status = -1;
   if (sigsetjmp(end_of_run, 1) == 0) {
-    console::EnableArithmeticFaults();  // a fault left the unit at its defaults
+    console::EnableArithmeticFaults();  // after a fault the unit is back at its defaults
     RunMenu();
   }
   harness_arithmetic.Restore();

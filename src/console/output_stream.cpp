@@ -60,9 +60,9 @@ void EndStatement() {
   if (device == OutputDevice::kConsole) WriteOut();
 }
 
-void RestartOutput(OutputDevice how) {
+void RestartOutput(OutputDevice treated_as) {
   used = 0;
-  device = how;
+  device = treated_as;
 }
 
 }  // namespace console

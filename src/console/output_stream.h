@@ -23,6 +23,6 @@ enum class OutputDevice { kExamineAtFirstWrite, kConsole, kFileOrPipe };
 
 /// Starts standard output afresh with an empty buffer. For harnesses that run
 /// one session after another in one process.
-void RestartOutput(OutputDevice device);
+void RestartOutput(OutputDevice treated_as);
 
 }  // namespace console

@@ -260,7 +260,7 @@ TEST(ParseRealTest, ReadsTheCorrectlyRoundedDouble) {
       ADD_FAILURE() << "token \"" << token << "\" refused";
       continue;
     }
-    const double stored = static_cast<double>(*parsed);
+    const auto stored = static_cast<double>(*parsed);
     EXPECT_EQ(std::bit_cast<std::uint64_t>(stored), std::bit_cast<std::uint64_t>(value))
         << "token \"" << token << "\": got " << std::hexfloat << stored << ", want " << value;
     EXPECT_EQ(*parsed, static_cast<long double>(stored))

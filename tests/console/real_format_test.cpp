@@ -234,7 +234,7 @@ DecimalText FirstRounding(Extended magnitude) {
   const int k = static_cast<int>(std::floor(binary_magnitude * std::log10(2.0L)));
   // 19 digits when magnitude / 10^k is 10 or more. If the value is below
   // 10^(k+1) but 19 digits carry up to it, 18 digits carry to it as well.
-  const DecimalText nineteen = Scientific(magnitude, 18);
+  DecimalText nineteen = Scientific(magnitude, 18);
   if (nineteen.exponent + 18 == k + 1) return nineteen;
   return Scientific(magnitude, 17);
 }
@@ -371,8 +371,10 @@ std::vector<Extended> OracleValues() {
   // digits ending in 5.
   for (int i = 0; i < 5000; ++i) {
     add(std::ldexp(static_cast<Extended>(draw.Bits() % (10ULL << 18) | 1), -18));
-    add(static_cast<Extended>(draw.Bits() / 10 * 10 + 5));
-    add(static_cast<Extended>((draw.Bits() >> 1) / 10 * 10 + 5));
+    const std::uint64_t twenty_digits = draw.Bits() / 10 * 10 + 5;
+    const std::uint64_t nineteen_digits = (draw.Bits() >> 1) / 10 * 10 + 5;
+    add(static_cast<Extended>(twenty_digits));
+    add(static_cast<Extended>(nineteen_digits));
   }
   // The far ends of the range.
   for (int i = 0; i < 300; ++i) {
@@ -396,7 +398,8 @@ TEST(RealFormatTest, AgreesWithTheDecimalReference) {
     if (actual != expected && ++mismatches <= 10) {
       char shown[96];
       std::snprintf(shown, sizeof shown, "%La (%.25Lg)", value, value);
-      examples += std::string(shown) + ": expected \"" + expected + "\", got \"" + actual + "\"\n";
+      examples.append(shown).append(": expected \"").append(expected).append("\", got \"").append(actual) +=
+          "\"\n";
     }
   }
   EXPECT_EQ(mismatches, 0) << examples;

@@ -49,9 +49,9 @@ TEST_P(IoFaultTest, ReaderClosingThePipeEarlyEndsWithStatusOne) {
 TEST_P(IoFaultTest, FailedReadsAreReportedWithTheirErrno) {
   const Build build = GetParam();
   struct Case {
-    const char* name;
+    const char* name = nullptr;
     StreamSetup input;
-    const char* message;
+    const char* message = nullptr;
   };
   const Case cases[] = {
       {"closed input (EBADF)", {"", true}, "I/O エラー (9)"},

@@ -28,7 +28,8 @@ std::string BuildName(Build build) { return build == Build::kCp932 ? "Cp932" : "
 std::string Encode(Build build, std::string_view utf8) {
   if (build == Build::kUtf8) return std::string(utf8);
   iconv_t converter = iconv_open("CP932", "UTF-8");
-  if (converter == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("no CP932 converter");
+  auto* const failed = reinterpret_cast<iconv_t>(-1);  // NOLINT(performance-no-int-to-ptr)
+  if (converter == failed) throw std::runtime_error("no CP932 converter");
   std::string in(utf8);
   std::string out(in.size() * 2 + 1, '\0');
   char* in_ptr = in.data();
