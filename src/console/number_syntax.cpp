@@ -73,12 +73,12 @@ std::optional<long double> ParseReal(std::string_view token) {
   if (next_is(is_sign)) ++at;
   if (at == token.size()) return std::nullopt;  // a sign alone
 
-  long significant_digits = 0;
+  long mantissa_digits = 0;
   long fraction_digits = 0;
-  while (next_is(IsDigit)) ++at, ++significant_digits;
+  while (next_is(IsDigit)) ++at, ++mantissa_digits;
   if (next_is([](char c) { return c == '.'; })) {
     ++at;
-    while (next_is(IsDigit)) ++at, ++significant_digits, ++fraction_digits;
+    while (next_is(IsDigit)) ++at, ++mantissa_digits, ++fraction_digits;
   }
 
   // The written exponent saturates: only whether it passes the limits matters.
@@ -99,7 +99,7 @@ std::optional<long double> ParseReal(std::string_view token) {
   const long double sign = negative ? -1.0L : 1.0L;
   const long decimal_exponent = written_exponent - fraction_digits;
   if (decimal_exponent >= kExponentLimit) return std::copysign(HUGE_VALL, sign);
-  if (decimal_exponent <= -kExponentLimit || significant_digits == 0) return std::copysign(0.0L, sign);
+  if (decimal_exponent <= -kExponentLimit || mantissa_digits == 0) return std::copysign(0.0L, sign);
 
   // The token is now known to be a plain decimal that strtod reads whole.
   char text[kRealTokenSize + 1];
