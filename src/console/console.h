@@ -1,9 +1,7 @@
-// The console dialogue: output statements, number input, labelled reals, the
-// failure report and the extended-precision arithmetic whose faults end the run.
+// The console dialogue: its statements (lines, labelled reals, asking for
+// numbers), how a run starts and ends, and the failure report that ends it
+// on any failure.
 #pragma once
 
-#include "console/arithmetic.h"      // IWYU pragma: export
-#include "console/failure_report.h"  // IWYU pragma: export
-#include "console/labelled_real.h"   // IWYU pragma: export
-#include "console/number_input.h"    // IWYU pragma: export
-#include "console/statements.h"      // IWYU pragma: export
+#include "console/run.h"         // IWYU pragma: export
+#include "console/statements.h"  // IWYU pragma: export

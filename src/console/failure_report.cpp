@@ -1,55 +1,96 @@
-// The failure report: "<class>がモジュール <file> の <location> で発生しました。",
-// a bare line feed, the message with a full stop, CR LF; then exit status 1.
+// The failure report that ends the run with exit status 1.
 #include "console/failure_report.h"
-
-#include <unistd.h>
 
 #include <cstddef>
 
-#include "console/output_stream.h"
-#include "console/process_end.h"
+#include "console/platform.h"
+#include "console/run.h"
 #include "console/texts.h"
-
-// Start of the program's loaded image, provided by the linker.
-extern "C" const char __executable_start[];  // NOLINT(bugprone-reserved-identifier)
 
 namespace console {
 namespace {
 
-// The running executable's file name without its folders.
-std::string_view ProgramFileName(char (&path)[4096]) {
-  const ssize_t size = readlink("/proc/self/exe", path, sizeof path);
-  if (size <= 0) return "?";
-  std::string_view name(path, static_cast<std::size_t>(size));
-  name.remove_prefix(name.rfind('/') + 1);  // npos + 1 is 0: no folder, the whole name
-  return name;
+using detail::run;
+
+// The program's file name as it may be shown: a control byte in it could
+// start a forged report line or reach the terminal as an escape sequence.
+std::string_view Printable(std::string_view name, std::span<char> buffer) {
+  std::size_t size = 0;
+  for (const char c : name) {
+    if (size == buffer.size()) break;
+    const auto byte = static_cast<unsigned char>(c);
+    buffer[size++] = byte < 0x20 || byte == 0x7F ? '?' : c;
+  }
+  return {buffer.data(), size};
+}
+
+std::string_view MessageOf(int code) {
+  switch (code) {
+    case 2: return texts::FileNotFound;
+    case 3: return texts::InvalidFileName;
+    case 4: return texts::TooManyOpenFiles;
+    case 5: return texts::FileAccessDenied;
+    case 100: return texts::ReadPastEnd;
+    case 101: return texts::DiskFull;
+    case kNotANumber.code: return texts::NotANumber;
+    default: return {};
+  }
 }
 
 }  // namespace
 
 void ReportFailure(std::string_view failure_class, std::uintptr_t location, std::string_view message) {
-  const std::uintptr_t offset = location - reinterpret_cast<std::uintptr_t>(__executable_start);
+  const std::uintptr_t offset = location - ImageStart();
   char hex[8];
   for (int i = 0; i < 8; ++i) hex[i] = "0123456789ABCDEF"[(offset >> (28 - 4 * i)) & 0xF];
 
   char path[4096];
-  Write(failure_class);
-  Write(texts::ReportRaisedIn);
-  Write(ProgramFileName(path));
-  Write(texts::ReportAt);
-  Write({hex, sizeof hex});
-  Write(texts::ReportOccurred);
-  Write("\n");
-  Write(message);
-  if (!message.ends_with('.')) Write(".");
-  Write("\r\n");
-  WriteOut();
-  EndProcess(1);
+  char name[4096];
+  OutputStream& out = run.output;
+  out.Write(failure_class);
+  out.Write(texts::ReportRaisedIn);
+  out.Write(Printable(ProgramFileName(path), name));
+  out.Write(texts::ReportAt);
+  out.Write({hex, sizeof hex});
+  out.Write(texts::ReportOccurred);
+  out.Write("\n");
+  out.Write(message);
+  if (!message.ends_with('.')) out.Write(".");
+  out.Write("\r\n");
+  EndRun(1);
 }
 
-void EndRun() {
-  WriteOut();
-  EndProcess(0);
+void ReportIoError(IoError error, std::uintptr_t location) {
+  constexpr std::string_view kInOutError = "EInOutError";
+  const std::string_view message = error.has_message ? MessageOf(error.code) : std::string_view{};
+  if (!message.empty()) ReportFailure(kInOutError, location, message);
+
+  // "I/O エラー (code)", the code in signed decimal.
+  char digits[12];
+  std::size_t first = sizeof digits;
+  long long magnitude = error.code < 0 ? -static_cast<long long>(error.code) : error.code;
+  do {
+    digits[--first] = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
+  if (error.code < 0) digits[--first] = '-';
+
+  char numbered[64];
+  std::size_t size = 0;
+  for (const std::string_view part :
+       {texts::IoErrorBefore, std::string_view(digits + first, sizeof digits - first), texts::IoErrorAfter}) {
+    for (const char c : part) numbered[size++] = c;
+  }
+  ReportFailure(kInOutError, location, {numbered, size});
+}
+
+void ReportArithmeticFault(x87::ArithmeticFault fault, std::uintptr_t location) {
+  switch (fault) {
+    case x87::ArithmeticFault::kZeroDivide: ReportFailure("EZeroDivide", location, texts::ZeroDivide);
+    case x87::ArithmeticFault::kOverflow: ReportFailure("EOverflow", location, texts::Overflow);
+    case x87::ArithmeticFault::kInvalidOp: break;
+  }
+  ReportFailure("EInvalidOp", location, texts::InvalidOp);
 }
 
 }  // namespace console

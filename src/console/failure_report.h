@@ -1,24 +1,28 @@
-// The failure report that ends the run, and the normal end.
+// The failure report that ends the run with exit status 1.
 #pragma once
 
 #include <cstdint>
 #include <string_view>
 
+#include "console/io_error.h"
+#include "x87/faults.h"
+
 namespace console {
 
-/// The class names that open the first line of the report.
-inline constexpr std::string_view kInOutError = "EInOutError";
-inline constexpr std::string_view kZeroDivide = "EZeroDivide";
-inline constexpr std::string_view kInvalidOp = "EInvalidOp";
-inline constexpr std::string_view kOverflow = "EOverflow";
-
 /// Writes the two-line report for a failure of `failure_class` at the code
-/// address `location`, writes out the buffered output and exits with status
-/// 1, whether or not the report could be written.
+/// address `location`:
+///   "<class>がモジュール <file> の <location> で発生しました。" LF
+///   "<message>." CR LF
+/// then ends the run with status 1, whether or not the report could be
+/// written. The location is the offset from the start of the program's image
+/// in 8 upper-case hexadecimal digits.
 [[noreturn]] void ReportFailure(std::string_view failure_class, std::uintptr_t location,
                                 std::string_view message);
 
-/// Writes out the buffered output, ignoring any error, and exits with status 0.
-[[noreturn]] void EndRun();
+/// The report for a pending I/O error ("EInOutError").
+[[noreturn]] void ReportIoError(IoError error, std::uintptr_t location);
+
+/// The report for an arithmetic fault ("EZeroDivide", "EInvalidOp", "EOverflow").
+[[noreturn]] void ReportArithmeticFault(x87::ArithmeticFault fault, std::uintptr_t location);
 
 }  // namespace console

@@ -1,59 +1,32 @@
 // Standard input through its 128-byte buffer.
 #include "console/input_stream.h"
 
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstddef>
-
-#include "console/io_error.h"
-
 namespace console {
-namespace {
 
-constexpr std::size_t kBufferSize = 128;
-constexpr unsigned char kEndOfFileByte = 0x1A;
-
-unsigned char buffer[kBufferSize];
-std::size_t next = 0;
-std::size_t filled = 0;
-bool ended = false;
-
-bool Refill() {
-  ssize_t count = 0;
-  do {
-    count = read(STDIN_FILENO, buffer, kBufferSize);
-  } while (count < 0 && errno == EINTR);
-  if (count < 0) SetSystemError(errno);
-  if (count <= 0) {
-    ended = true;
-    return false;
-  }
-  next = 0;
-  filled = static_cast<std::size_t>(count);
-  return true;
+void InputStream::Begin(System& system, IoError& pending) {
+  system_ = &system;
+  pending_ = &pending;
+  next_ = 0;
+  filled_ = 0;
+  ended_ = false;
 }
 
-}  // namespace
-
-int PeekByte() {
-  if (next == filled && (ended || !Refill())) return kEndOfInput;
-  if (buffer[next] == kEndOfFileByte) {
-    ended = true;
-    filled = next;
-    return kEndOfInput;
+int InputStream::PeekAtBufferEnd() {
+  if (next_ < filled_) {  // a 0x1A byte: the end of input
+    ended_ = true;
+    filled_ = next_;
+    return -1;
   }
-  return buffer[next];
-}
-
-void SkipByte() { ++next; }
-
-bool HasBufferedByte() { return next < filled; }
-
-void RestartInput() {
-  next = 0;
-  filled = 0;
-  ended = false;
+  if (ended_) return -1;
+  const Transfer read = system_->Read(reinterpret_cast<char*>(buffer_), kBufferSize);
+  if (read.error.code != 0) *pending_ = read.error;
+  if (read.count == 0) {
+    ended_ = true;
+    return -1;
+  }
+  next_ = 0;
+  filled_ = read.count;
+  return Peek();
 }
 
 }  // namespace console

@@ -1,25 +1,47 @@
 // Standard input through its 128-byte buffer.
 #pragma once
 
+#include <cstddef>
+
+#include "console/io_error.h"
+#include "console/system.h"
+
 namespace console {
 
-/// What PeekByte returns once input has ended.
-inline constexpr int kEndOfInput = -1;
+class InputStream {
+ public:
+  static constexpr std::size_t kBufferSize = 128;
 
-/// The next input byte (0 to 255), without consuming it, or kEndOfInput.
-/// Input ends for good when a read returns no bytes, when a read fails (its
-/// errno is left pending) or at a 0x1A byte; nothing after it is ever seen.
-int PeekByte();
+  /// An empty buffer over `system`'s standard input; a failed read leaves
+  /// its error in `pending`.
+  void Begin(System& system, IoError& pending);
 
-/// Consumes the byte PeekByte returned.
-void SkipByte();
+  /// The next byte (0 to 255) without consuming it, or -1 once input has
+  /// ended. Input ends for good when a read returns no bytes, when a read
+  /// fails (its error is left pending) or at a 0x1A byte; nothing after it
+  /// is ever seen.
+  int Peek() {
+    if (next_ < filled_ && buffer_[next_] != kEndOfFileByte) return buffer_[next_];
+    return PeekAtBufferEnd();
+  }
 
-/// Whether a byte is already in the buffer, so that PeekByte will not wait
-/// for the system to deliver one.
-bool HasBufferedByte();
+  /// Consumes the byte Peek returned.
+  void Skip() { ++next_; }
 
-/// Starts standard input afresh: an empty buffer, input not ended. For
-/// harnesses that run one session after another in one process.
-void RestartInput();
+  /// Whether Peek can answer without waiting for the system.
+  [[nodiscard]] bool HasBufferedByte() const { return next_ < filled_; }
+
+ private:
+  static constexpr unsigned char kEndOfFileByte = 0x1A;
+
+  int PeekAtBufferEnd();
+
+  System* system_ = nullptr;
+  IoError* pending_ = nullptr;
+  unsigned char buffer_[kBufferSize] = {};
+  std::size_t next_ = 0;
+  std::size_t filled_ = 0;
+  bool ended_ = false;
+};
 
 }  // namespace console

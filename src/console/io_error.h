@@ -1,24 +1,18 @@
-// The pending I/O error code and the console check that acts on it.
+// The I/O error codes that a failed console operation leaves pending.
 #pragma once
 
 namespace console {
 
-/// The code stored when a number read finds a token that is not a number.
-inline constexpr int kNotANumberCode = 106;
+/// A pending I/O error; a code of 0 is none. The codes 2, 3, 4, 5, 100, 101
+/// and 106 have messages of their own, but only when `has_message` says the
+/// code means what the message says: a system error number that merely
+/// coincides with one (EIO is 5 on Linux) is reported as a number.
+struct IoError {
+  int code = 0;
+  bool has_message = false;
+};
 
-/// Stores one of the program's own I/O error codes as pending.
-void SetIoError(int code);
-
-/// Stores a failed system call's errno as pending, mapped to the program's
-/// codes where one has the same meaning.
-void SetSystemError(int error_number);
-
-/// Drops any pending code. For harnesses that run one session after another
-/// in one process.
-void ClearIoError();
-
-/// Runs after every console statement: a pending code ends the run with the
-/// failure report for "EInOutError".
-void ConsoleCheck();
+/// The error a number read leaves when its token is not a number.
+inline constexpr IoError kNotANumber{106, true};
 
 }  // namespace console

@@ -1,28 +1,53 @@
 // Standard output through its 128-byte buffer.
 #pragma once
 
+#include <cstddef>
+#include <cstring>
 #include <string_view>
+
+#include "console/io_error.h"
+#include "console/system.h"
 
 namespace console {
 
-/// Appends bytes to the output buffer; each time the buffer fills, its 128
-/// bytes go to standard output. A refused write leaves its errno pending and
-/// drops the bytes of that attempt.
-void Write(std::string_view bytes);
+class OutputStream {
+ public:
+  static constexpr std::size_t kBufferSize = 128;
 
-/// Ends an output statement: on a console (a character device) the buffer is
-/// written out at once; on a file or pipe it waits until it is full.
-void EndStatement();
+  /// An empty buffer over `system`'s standard output; a refused write leaves
+  /// its error in `pending`.
+  void Begin(System& system, IoError& pending);
 
-/// Writes out whatever the buffer holds.
-void WriteOut();
+  /// Appends bytes to the buffer; each time it fills, its 128 bytes go out.
+  /// A refused write drops the bytes of that attempt.
+  void Write(std::string_view bytes) {
+    if (bytes.size() < kBufferSize - used_) {
+      std::memcpy(buffer_ + used_, bytes.data(), bytes.size());
+      used_ += bytes.size();
+      return;
+    }
+    WriteFillingBlocks(bytes);
+  }
 
-/// How standard output is treated: examined at the first write, or taken as
-/// a console or as a file or pipe whatever it is.
-enum class OutputDevice { kExamineAtFirstWrite, kConsole, kFileOrPipe };
+  /// Ends an output statement: on a console the buffer goes out at once; on
+  /// a file or pipe it waits until it is full. Standard output is examined
+  /// the first time this matters.
+  void EndStatement() {
+    if (used_ != 0 && IsConsole()) WriteOut();
+  }
 
-/// Starts standard output afresh with an empty buffer. For harnesses that run
-/// one session after another in one process.
-void RestartOutput(OutputDevice treated_as);
+  /// Writes out whatever the buffer holds.
+  void WriteOut();
+
+ private:
+  void WriteFillingBlocks(std::string_view bytes);
+  bool IsConsole();
+
+  System* system_ = nullptr;
+  IoError* pending_ = nullptr;
+  char buffer_[kBufferSize] = {};
+  std::size_t used_ = 0;
+  enum class Device { kUnexamined, kConsole, kFileOrPipe } device_ = Device::kUnexamined;
+};
 
 }  // namespace console

@@ -1,7 +1,10 @@
-// The output statements of the dialogue: a line, an empty line, a prompt.
-// Each ends the statement (written out on a console) and runs the console check.
+// The dialogue's console statements: lines, the report's labelled reals, and
+// the two ways of asking for a number. Each is one statement followed by the
+// console check; a failure ends the run with the failure report.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace console {
@@ -9,8 +12,22 @@ namespace console {
 /// The line end of every output line.
 inline constexpr std::string_view kLineEnd = "\r\n";
 
+/// Writes the text and a line end.
 void WriteLine(std::string_view text);
+/// Writes a line end alone.
 void WriteEmptyLine();
-void WritePrompt(std::string_view text);
+
+/// Writes label, value (field of 6, 2 decimals), suffix and a line end.
+void WriteLabelledReal(std::string_view label, double value, std::string_view suffix);
+
+/// Prompts, reads a whole number and discards the rest of its line. Returns
+/// no choice when input ends before a number; a token that is not a number
+/// ends the run with the failure report.
+std::optional<std::int32_t> AskMenuNumber(std::string_view prompt);
+
+/// Prompts, reads a real and stores it into `target` at once (a value beyond
+/// the double range faults there), then discards the rest of its line. Input
+/// that has ended reads as 0.
+void AskReal(std::string_view prompt, double& target);
 
 }  // namespace console

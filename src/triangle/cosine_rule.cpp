@@ -2,18 +2,19 @@
 #include <cmath>
 
 #include "console/console.h"
+#include "x87/x87.h"
 #include "triangle/texts.h"
 #include "triangle/triangle.h"
 
 namespace triangle {
 
-using console::Extended;
-using console::kPi;
-using console::ToDouble;
+using x87::Extended;
+using x87::kPi;
+using x87::ToDouble;
 
 Extended ArcCosine(double x) {
-  const Extended q = x / console::SquareRoot(1 - Extended{x} * x);
-  return kPi / 2 - console::ArcTangent2(q, 1);
+  const Extended q = x / x87::SquareRoot(1 - Extended{x} * x);
+  return kPi / 2 - x87::ArcTangent2(q, 1);
 }
 
 void CompleteByCosineRule() {

@@ -1,13 +1,14 @@
 // The record, the unit conversion and the two outputs that end every solving attempt.
 #include "console/console.h"
+#include "x87/x87.h"
 #include "triangle/texts.h"
 #include "triangle/triangle.h"
 
 namespace triangle {
 
-using console::Extended;
-using console::kPi;
-using console::ToDouble;
+using x87::Extended;
+using x87::kPi;
+using x87::ToDouble;
 
 Triangle triangle;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
 
@@ -21,7 +22,7 @@ double Degrees(double radians) { return ToDouble(radians / kPi * 180); }
 
 void PrintReport() {
   const Triangle& t = triangle;
-  const double area = ToDouble(console::Sine(t.B) * (Extended{t.AB} * t.BC) / 2);
+  const double area = ToDouble(x87::Sine(t.B) * (Extended{t.AB} * t.BC) / 2);
 
   console::WriteEmptyLine();
   console::WriteLabelledReal(texts::LabelAngleA, Degrees(t.A), texts::DegreeSign);

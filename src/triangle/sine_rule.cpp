@@ -1,14 +1,15 @@
 // The sine rule: the completion step and menu choices 4 and 5.
 #include "console/console.h"
+#include "x87/x87.h"
 #include "triangle/texts.h"
 #include "triangle/triangle.h"
 
 namespace triangle {
 
-using console::Extended;
-using console::kPi;
-using console::Sine;
-using console::ToDouble;
+using x87::Extended;
+using x87::kPi;
+using x87::Sine;
+using x87::ToDouble;
 
 void CompleteBySineRule() {
   Triangle& t = triangle;

@@ -2,7 +2,7 @@
 // five case procedures, one per menu choice.
 #pragma once
 
-#include "console/arithmetic.h"
+#include "x87/extended.h"
 
 namespace triangle {
 
@@ -30,7 +30,7 @@ void PrintReport();
 void PrintNotATriangle();
 
 /// pi/2 - arctan(x / sqrt(1 - x^2)): faults for |x| >= 1.
-console::Extended ArcCosine(double x);
+x87::Extended ArcCosine(double x);
 
 /// From AB, BC, CA and B: sets A and C, then prints the report.
 void CompleteByCosineRule();

@@ -1,15 +1,16 @@
 // Menu choices 2 and 3: two sides and an angle, completed by the cosine rule.
 #include "console/console.h"
+#include "x87/x87.h"
 #include "triangle/texts.h"
 #include "triangle/triangle.h"
 
 namespace triangle {
 
-using console::Cosine;
-using console::Extended;
-using console::Sine;
-using console::SquareRoot;
-using console::ToDouble;
+using x87::Cosine;
+using x87::Extended;
+using x87::Sine;
+using x87::SquareRoot;
+using x87::ToDouble;
 
 void SolveTwoSidesIncludedAngle() {
   Triangle& t = triangle;

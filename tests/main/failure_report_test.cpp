@@ -10,8 +10,6 @@
 namespace testing_support {
 namespace {
 
-constexpr std::string_view kInOutError = "EInOutError";
-constexpr std::string_view kChoiceOnePrompts = "辺 AB ? 辺 BC ? 辺 CA ? ";
 
 class FailureReportTest : public ::testing::TestWithParam<Build> {};
 
@@ -81,8 +79,8 @@ TEST_P(FailureReportTest, AngleThatIsNotARealEndsTheOtherChoices) {
   const Case cases[] = {
       {"2\r\n3\r\n9O\r\n4\r\n", "辺 AB ? 角 B  ? "},
       {"3\r\n1,5\r\n10\r\n6\r\n", "角 B  ? "},
-      {"4\r\n60\r\n10\r\nsixty\r\n", "角 B  ? 辺 BC ? 角 C  ? "},
-      {"5\r\n30\r\n60\r\n10cm\r\n", "角 A  ? 角 B  ? 辺 BC ? "},
+      {"4\r\n60\r\n10\r\nsixty\r\n", kAskIncludedSide},
+      {"5\r\n30\r\n60\r\n10cm\r\n", kAskOtherSide},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.input);
@@ -126,7 +124,7 @@ TEST_P(FailureReportTest, ReportHasItsExactRawFormAndAStableLocation) {
       {"x\r\n", "", kInOutError, kNotANumber},
       {"1\r\n3\r\n4a\r\n", "辺 AB ? 辺 BC ? ", kInOutError, kNotANumber},
       // 9 / ((2 × 3) × 0)
-      {"1\r\n3\r\n0\r\n0\r\n", std::string(kChoiceOnePrompts), "EZeroDivide", kZeroDivide},
+      {"1\r\n3\r\n0\r\n0\r\n", kAskThreeSides, "EZeroDivide", kZeroDivide},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.input);

@@ -8,15 +8,10 @@
 #include <vector>
 
 #include "support/dialogue.h"
+#include "support/session_table.h"
 
 namespace testing_support {
 namespace {
-
-constexpr std::string_view kThreeSidesPrompts = "辺 AB ? 辺 BC ? 辺 CA ? ";
-
-std::string ReportOf345() {
-  return Report(" 53.13", " 90.00", " 36.87", "  3.00", "  4.00", "  5.00", "  6.00");
-}
 
 // One input line per answer, and what the whole session prints: every menu
 // choice once, then 6.
@@ -30,13 +25,13 @@ const std::string_view kSessionAnswers[] = {
 };
 
 std::string SessionOutput() {
-  return Banner() + Menu() + std::string(kThreeSidesPrompts) + ReportOf345() + Menu() +
-         "辺 AB ? 角 B  ? 辺 BC ? " + ReportOf345() + Menu() + "角 B  ? 辺 BC ? 辺 CA ? " +
+  return Banner() + Menu() + kAskThreeSides + Report345() + Menu() +
+         kAskIncludedAngle + Report345() + Menu() + kAskOtherAngle +
          Report(" 56.44", " 30.00", " 93.56", " 11.98", " 10.00", "  6.00", " 29.94") +
          Report("123.56", " 30.00", " 26.44", "  5.34", " 10.00", "  6.00", " 13.36") + Menu() +
-         "角 B  ? 辺 BC ? 角 C  ? " +
+         kAskIncludedSide +
          Report(" 60.00", " 60.00", " 60.00", " 10.00", " 10.00", " 10.00", " 43.30") + Menu() +
-         "角 A  ? 角 B  ? 辺 BC ? " +
+         kAskOtherSide +
          Report(" 30.00", " 60.00", " 90.00", " 20.00", " 10.00", " 17.32", " 86.60") + Menu();
 }
 
@@ -76,73 +71,53 @@ TEST_P(LineEndTest, EveryKindOfLineEndCarriesAWholeSession) {
   }
 }
 
-struct Session {
-  std::string_view name;
-  std::string input;
-  std::string output;  // UTF-8, from the banner on
-  int exit_status;
-};
-
-void ExpectSessions(Build build, const std::vector<Session>& sessions) {
-  for (const Session& session : sessions) {
-    SCOPED_TRACE(session.name);
-    const RunResult result = RunSession(build, session.input);
-    EXPECT_EQ(result.output, Encode(build, session.output));
-    EXPECT_EQ(result.exit_status, session.exit_status);
-    EXPECT_EQ(result.errors, "");
-  }
-}
-
 TEST_P(LineEndTest, ByteOneAEndsInputForGood) {
   const Build build = GetParam();
-  const std::string start = Banner() + Menu();
   const std::string end = "\x1a";
   ExpectSessions(
       build,
       {
           // The menu's read meets the end before any token: the run ends.
-          {"before the first answer", end + "1\r\n3\r\n4\r\n5\r\n6\r\n", start, 0},
-          {"after a whole line", "0\r\n" + end + "1\r\n3\r\n4\r\n5\r\n", start + Menu(), 0},
+          {"before the first answer", end + "1\r\n3\r\n4\r\n5\r\n6\r\n", ""},
+          {"after a whole line", "0\r\n" + end + "1\r\n3\r\n4\r\n5\r\n", Menu()},
           {"in a later block", Repeated("0\r\n", 60) + end + "1\r\n3\r\n4\r\n5\r\n",
-           start + Repeated(Menu(), 60), 0},
+           Repeated(Menu(), 60)},
           // Met while the rest of the line is discarded.
-          {"in the rest of a line", "0 junk" + end + "\r\n1\r\n3\r\n4\r\n5\r\n", start + Menu(), 0},
+          {"in the rest of a line", "0 junk" + end + "\r\n1\r\n3\r\n4\r\n5\r\n", Menu()},
           // BC and CA read as 0: the cosine of B is 9 / ((2 × 3) × 0).
           {"after side AB", "1\r\n3\r\n" + end + "4\r\n5\r\n6\r\n",
-           start + std::string(kThreeSidesPrompts) + FailureReport(build, "EZeroDivide", kZeroDivide), 1},
+           kAskThreeSides, Fault{"EZeroDivide", kZeroDivide}},
           {"ending the token of side AB", "1\r\n3" + end + "\r\n4\r\n5\r\n6\r\n",
-           start + std::string(kThreeSidesPrompts) + FailureReport(build, "EZeroDivide", kZeroDivide), 1},
+           kAskThreeSides, Fault{"EZeroDivide", kZeroDivide}},
           // All three sides read as 0: the cosine of B is 0 / 0.
           {"ending the menu answer", "1" + end + "\r\n3\r\n4\r\n5\r\n6\r\n",
-           start + std::string(kThreeSidesPrompts) + FailureReport(build, "EInvalidOp", kInvalidOp), 1},
+           kAskThreeSides, Fault{"EInvalidOp", kInvalidOp}},
           // B = 30, BC = CA = 0: the altitude is 0, so is the first solution
           // AB, and the choice says the data form no triangle; then the
           // menu's read ends the run.
           {"after angle B of choice 3", "3\r\n30\r\n" + end + "10\r\n6\r\n6\r\n",
-           start + "角 B  ? 辺 BC ? 辺 CA ? " + NotATriangle() + Menu(), 0},
+           kAskOtherAngle + NotATriangle() + Menu()},
           // B = 60, BC = C = 0: A = 120, and the sine rule gives two sides of 0.
           {"after angle B of choice 4", "4\r\n60\r\n" + end + "10\r\n60\r\n6\r\n",
-           start + "角 B  ? 辺 BC ? 角 C  ? " +
-               Report("120.00", " 60.00", "  0.00", "  0.00", "  0.00", "  0.00", "  0.00") + Menu(),
-           0},
+           kAskIncludedSide + Report("120.00", " 60.00", "  0.00", "  0.00", "  0.00", "  0.00", "  0.00") +
+               Menu()},
       });
 }
 
 TEST_P(LineEndTest, EndOfInputAtTheMenuEndsTheRunNormally) {
   const Build build = GetParam();
-  const std::string start = Banner() + Menu();
   ExpectSessions(build, {
-                            {"empty input", "", start, 0},
-                            {"only empty lines", "\r\n\n\r\r\n", start, 0},
-                            {"6 without a line end", "6", start, 0},
-                            {"0 without a line end", "0", start + Menu(), 0},
+                            {"empty input", "", ""},
+                            {"only empty lines", "\r\n\n\r\r\n", ""},
+                            {"6 without a line end", "6", ""},
+                            {"0 without a line end", "0", Menu()},
                             {"choice 1 without a final line end", "1\n3\n4\n5",
-                             start + std::string(kThreeSidesPrompts) + ReportOf345() + Menu(), 0},
+                             kAskThreeSides + Report345() + Menu()},
                             {"choice 1 with a final CR", "1\r3\r4\r5\r",
-                             start + std::string(kThreeSidesPrompts) + ReportOf345() + Menu(), 0},
+                             kAskThreeSides + Report345() + Menu()},
                             // CA reads as 0: the cosine of B is 25 / 24, not a triangle.
                             {"within choice 1", "1\r\n3\r\n4\r\n",
-                             start + std::string(kThreeSidesPrompts) + NotATriangle() + Menu(), 0},
+                             kAskThreeSides + NotATriangle() + Menu()},
                         });
 }
 
@@ -151,35 +126,36 @@ TEST_P(LineEndTest, VeryLongLinesAreDiscardedWhole) {
   constexpr std::size_t kMiB = 1 << 20;
   std::string junk;
   while (junk.size() < kMiB) junk += "junk 12345 \t\x80\xff\x01 ";
-  const std::string start = Banner() + Menu();
   ExpectSessions(
       build,
       {
-          {"junk after a menu answer", "0 " + junk + "\r\n6\r\n", start + Menu(), 0},
-          {"digits after a menu answer", "0 " + std::string(kMiB, '7') + "\r\n6\r\n", start + Menu(), 0},
+          {"junk after a menu answer", "0 " + junk + "\r\n6\r\n", Menu()},
+          {"digits after a menu answer", "0 " + std::string(kMiB, '7') + "\r\n6\r\n", Menu()},
           // One token of a million zeros: cut after 32 bytes, reads as 0.
-          {"a menu answer of a million zeros", std::string(kMiB, '0') + "\r\n6\r\n", start + Menu(), 0},
+          {"a menu answer of a million zeros", std::string(kMiB, '0') + "\r\n6\r\n", Menu()},
           {"junk after a side", "1\r\n3 " + junk + "\n4\r5\r\n6\r\n",
-           start + std::string(kThreeSidesPrompts) + ReportOf345() + Menu(), 0},
-          {"a million empty lines", std::string(kMiB, '\n') + "6\n", start, 0},
+           kAskThreeSides + Report345() + Menu()},
+          {"a million empty lines", std::string(kMiB, '\n') + "6\n", ""},
       });
 }
 
-TEST_P(LineEndTest, RealIsReadFromItsFirst64Bytes) {
-  const Build build = GetParam();
+TEST_P(LineEndTest, RealLongerThan64BytesIsNotANumber) {
   const std::string zeros(63, '0');
-  const std::string start = Banner() + Menu() + std::string(kThreeSidesPrompts);
-  ExpectSessions(build,
+  const Fault not_a_number{kInOutError, kNotANumber};
+  ExpectSessions(GetParam(),
                  {
-                     // 63 zeros and 3 make 64 bytes: AB is 3, not 39, and the 9 goes
-                     // with the rest of the line instead of becoming BC.
-                     {"digit after 64 bytes", "1\r\n" + zeros + "39\r\n4\r\n5\r\n6\r\n",
-                      start + ReportOf345() + Menu(), 0},
-                     {"letters after 64 bytes", "1\r\n" + zeros + "3junk\r\n4\r\n5\r\n6\r\n",
-                      start + ReportOf345() + Menu(), 0},
-                     // The cut leaves "0…01e", an exponent letter without digits.
-                     {"cut inside the exponent", "1\r\n" + zeros.substr(1) + "1e5\r\n4\r\n5\r\n6\r\n",
-                      Banner() + Menu() + "辺 AB ? " + FailureReport(build, "EInOutError", kNotANumber), 1},
+                     // 63 zeros and 3 make 64 bytes: AB is 3.
+                     {"64 bytes", "1\r\n" + zeros + "3\r\n4\r\n5\r\n6\r\n", kAskThreeSides + Report345() + Menu()},
+                     {"64 bytes and the rest of the line", "1\r\n" + zeros + "3 9\r\n4\r\n5\r\n6\r\n",
+                      kAskThreeSides + Report345() + Menu()},
+                     // A 65th byte above 32 makes the token no number, whatever
+                     // its first 64 bytes would read as.
+                     {"digit after 64 bytes", "1\r\n" + zeros + "39\r\n4\r\n5\r\n6\r\n", "辺 AB ? ",
+                      not_a_number},
+                     {"letters after 64 bytes", "1\r\n0." + zeros.substr(2) + "3junk\r\n4\r\n5\r\n6\r\n",
+                      "辺 AB ? ", not_a_number},
+                     {"exponent after 64 bytes", "1\r\n1." + std::string(62, '0') + "e300\r\n4\r\n5\r\n6\r\n",
+                      "辺 AB ? ", not_a_number},
                  });
 }
 

@@ -173,14 +173,14 @@ TEST_P(MenuTest, ThreeFourChoosesThreeAndDropsTheFour) {
   // no triangle; the menu comes back and its read meets the end.
   RunResult result = RunSession(build, "3 4\r\n");
   EXPECT_EQ(result.output,
-            Encode(build, Banner() + Menu() + "角 B  ? 辺 BC ? 辺 CA ? " + NotATriangle() + Menu()));
+            Encode(build, Banner() + Menu() + kAskOtherAngle + NotATriangle() + Menu()));
   EXPECT_EQ(result.exit_status, 0);
 
   // With values on the following lines the angle is 30, not 4: the two
   // triangles of B = 30, BC = 10, CA = 6.
   result = RunSession(build, "3 4\r\n30\r\n10\r\n6\r\n6\r\n");
   EXPECT_EQ(result.output,
-            Encode(build, Banner() + Menu() + "角 B  ? 辺 BC ? 辺 CA ? " +
+            Encode(build, Banner() + Menu() + kAskOtherAngle +
                               Report(" 56.44", " 30.00", " 93.56", " 11.98", " 10.00", "  6.00", " 29.94") +
                               Report("123.56", " 30.00", " 26.44", "  5.34", " 10.00", "  6.00", " 13.36") +
                               Menu()));
@@ -191,8 +191,8 @@ TEST_P(MenuTest, BannerIsPrintedOncePerRun) {
   const Build build = GetParam();
   const RunResult result = RunSession(build, "0\r\n1\r\n3\r\n4\r\n5\r\n7\r\n-1\r\n6\r\n");
   EXPECT_EQ(result.output,
-            Encode(build, Banner() + Menu() + Menu() + "辺 AB ? 辺 BC ? 辺 CA ? " +
-                              Report(" 53.13", " 90.00", " 36.87", "  3.00", "  4.00", "  5.00", "  6.00") +
+            Encode(build, Banner() + Menu() + Menu() + kAskThreeSides +
+                              Report345() +
                               Menu() + Menu() + Menu()));
   EXPECT_EQ(result.exit_status, 0);
   EXPECT_EQ(result.errors, "");

@@ -73,7 +73,7 @@ std::vector<Step> LongSession() {
   std::vector<Step> steps{{"", Banner() + Menu()}};
   std::string last = ChoiceOne("3", "4", "5", steps);
   steps.push_back(
-      {last, Report(" 53.13", " 90.00", " 36.87", "  3.00", "  4.00", "  5.00", "  6.00") + Menu()});
+      {last, Report345() + Menu()});
   last = ChoiceOne("6", "8", "10", steps);
   steps.push_back(
       {last, Report(" 53.13", " 90.00", " 36.87", "  6.00", "  8.00", " 10.00", " 24.00") + Menu()});

@@ -18,10 +18,6 @@
 namespace testing_support {
 namespace {
 
-std::string Report345() {
-  return Report(" 53.13", " 90.00", " 36.87", "  3.00", "  4.00", "  5.00", "  6.00");
-}
-
 // What the screen receives for `bytes` when the terminal turns each line feed
 // into CR LF on output (ONLCR): the program's CR LF becomes CR CR LF.
 std::string WithOutputCrLf(std::string_view bytes) {

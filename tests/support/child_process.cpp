@@ -70,12 +70,13 @@ Deadline::Deadline(std::chrono::milliseconds allowed) : end_(std::chrono::steady
 
 bool Deadline::Passed() const { return std::chrono::steady_clock::now() >= end_; }
 
-ChildProcess::ChildProcess(const std::vector<std::string>& argv, ChildStreams streams) {
+ChildProcess::ChildProcess(const std::vector<std::string>& argv, ChildStreams streams,
+                           ChildPreparation prepare) {
   std::vector<char*> args;
   args.reserve(argv.size() + 1);
   for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
   args.push_back(nullptr);
-  const bool terminal = isatty(streams.input) == 1;
+  const bool terminal = streams.input >= 0 && isatty(streams.input) == 1;
 
   pid_ = fork();
   Check(pid_ >= 0, "fork");
@@ -83,17 +84,22 @@ ChildProcess::ChildProcess(const std::vector<std::string>& argv, ChildStreams st
     signal(SIGPIPE, SIG_DFL);
     // The three descriptors may coincide or already sit at their places, so
     // they are first moved above the standard ones.
-    const int input = fcntl(streams.input, F_DUPFD, 3);
-    const int output = fcntl(streams.output, F_DUPFD, 3);
-    const int error = fcntl(streams.error, F_DUPFD, 3);
-    if (input < 0 || output < 0 || error < 0) _exit(126);
-    if (terminal && (setsid() < 0 || ioctl(input, TIOCSCTTY, 0) < 0)) _exit(126);
-    if (dup2(input, STDIN_FILENO) < 0 || dup2(output, STDOUT_FILENO) < 0 || dup2(error, STDERR_FILENO) < 0) {
-      _exit(126);
+    const int wanted[3] = {streams.input, streams.output, streams.error};
+    int moved[3] = {-1, -1, -1};
+    for (int i = 0; i < 3; ++i) {
+      if (wanted[i] >= 0 && (moved[i] = fcntl(wanted[i], F_DUPFD, 3)) < 0) _exit(126);
     }
-    close(input);
-    close(output);
-    close(error);
+    if (terminal && (setsid() < 0 || ioctl(moved[0], TIOCSCTTY, 0) < 0)) _exit(126);
+    for (int i = 0; i < 3; ++i) {
+      if (moved[i] < 0) {
+        close(i);
+      } else if (dup2(moved[i], i) < 0) {
+        _exit(126);
+      } else {
+        close(moved[i]);
+      }
+    }
+    if (prepare != nullptr) prepare();
     execv(args[0], args.data());
     _exit(127);
   }

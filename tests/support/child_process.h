@@ -24,12 +24,17 @@ class Deadline {
   std::chrono::steady_clock::time_point end_;
 };
 
-/// The descriptors a child gets as its standard input, output and error.
+/// The descriptors a child gets as its standard input, output and error; -1
+/// leaves that standard descriptor closed.
 struct ChildStreams {
   int input = -1;
   int output = -1;
   int error = -1;
 };
+
+/// Runs in the child just before it starts the program: limits, a signal
+/// mask, anything the program should inherit.
+using ChildPreparation = void (*)();
 
 class ChildProcess {
  public:
@@ -37,7 +42,8 @@ class ChildProcess {
   /// keeps its own descriptors. When the input is a terminal the child leads a
   /// session of its own with that terminal as its controlling terminal, as a
   /// program started from a shell on that terminal would.
-  ChildProcess(const std::vector<std::string>& argv, ChildStreams streams);
+  ChildProcess(const std::vector<std::string>& argv, ChildStreams streams,
+               ChildPreparation prepare = nullptr);
   ChildProcess(const ChildProcess&) = delete;
   ChildProcess& operator=(const ChildProcess&) = delete;
   /// Kills the child if it still runs.

@@ -60,6 +60,10 @@ std::string Report(std::string_view a, std::string_view b, std::string_view c, s
          Labelled("辺 CA = ", ca) + Labelled("面積  = ", area);
 }
 
+std::string Report345() {
+  return Report(" 53.13", " 90.00", " 36.87", "  3.00", "  4.00", "  5.00", "  6.00");
+}
+
 std::string NotATriangle() { return Line("三角形になりません"); }
 
 std::string FailureReport(Build build, std::string_view failure_class, std::string_view message) {
@@ -67,19 +71,24 @@ std::string FailureReport(Build build, std::string_view failure_class, std::stri
          " の XXXXXXXX で発生しました。\n" + std::string(message) + "." + std::string(kLineEnd);
 }
 
-RunResult RunSession(Build build, std::string_view input, const RunOptions& options) {
-  RunResult result = RunProgram(ProgramPath(build), input, options);
+std::string MaskLocation(Build build, std::string output) {
   const std::string before = Encode(build, " の ");
   const std::string after = Encode(build, " で発生しました。");
-  const std::size_t end = result.output.rfind(after);
-  if (end == std::string::npos || end < 8 + before.size()) return result;
+  const std::size_t end = output.rfind(after);
+  if (end == std::string::npos || end < 8 + before.size()) return output;
   const std::size_t start = end - 8;
-  if (result.output.compare(start - before.size(), before.size(), before) != 0) return result;
+  if (output.compare(start - before.size(), before.size(), before) != 0) return output;
   for (std::size_t i = start; i < end; ++i) {
-    const char c = result.output[i];
-    if (!std::isdigit(static_cast<unsigned char>(c)) && (c < 'A' || c > 'F')) return result;
+    const char c = output[i];
+    if (!std::isdigit(static_cast<unsigned char>(c)) && (c < 'A' || c > 'F')) return output;
   }
-  result.output.replace(start, 8, "XXXXXXXX");
+  output.replace(start, 8, "XXXXXXXX");
+  return output;
+}
+
+RunResult RunSession(Build build, std::string_view input, const RunOptions& options) {
+  RunResult result = RunProgram(ProgramPath(build), input, options);
+  result.output = MaskLocation(build, std::move(result.output));
   return result;
 }
 

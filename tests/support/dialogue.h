@@ -29,15 +29,30 @@ std::string Menu();
 /// each value already formatted as the field shows it.
 std::string Report(std::string_view a, std::string_view b, std::string_view c, std::string_view ab,
                    std::string_view bc, std::string_view ca, std::string_view area);
+/// The report of the sample triangle: sides 3, 4, 5 with the right angle at B.
+std::string Report345();
 /// The not-a-triangle line.
 std::string NotATriangle();
 /// The failure report, with "XXXXXXXX" where the code location stands.
 std::string FailureReport(Build build, std::string_view failure_class, std::string_view message);
 
+/// The prompts of each menu choice, in the order they come.
+inline const std::string kAskThreeSides = "辺 AB ? 辺 BC ? 辺 CA ? ";             // choice 1
+inline const std::string kAskIncludedAngle = "辺 AB ? 角 B  ? 辺 BC ? ";          // choice 2
+inline const std::string kAskOtherAngle = "角 B  ? 辺 BC ? 辺 CA ? ";             // choice 3
+inline const std::string kAskIncludedSide = "角 B  ? 辺 BC ? 角 C  ? ";           // choice 4
+inline const std::string kAskOtherSide = "角 A  ? 角 B  ? 辺 BC ? ";              // choice 5
+
+inline constexpr std::string_view kInOutError = "EInOutError";
 inline constexpr std::string_view kNotANumber = "入力値が数値ではありません";
 inline constexpr std::string_view kZeroDivide = "0 による浮動小数点数除算";
 inline constexpr std::string_view kInvalidOp = "不正な浮動小数点数演算命令";
 inline constexpr std::string_view kOverflow = "浮動小数点数のオーバーフロー";
+
+/// `output` with the failure report's code location, if any, replaced by
+/// "XXXXXXXX" once its form (8 upper-case hexadecimal digits) is checked; a
+/// malformed location is left as it is.
+std::string MaskLocation(Build build, std::string output);
 
 /// Runs a build on `input` and returns its output with the failure report's
 /// code location, if any, replaced by "XXXXXXXX" once its form (8 upper-case

@@ -8,9 +8,9 @@
 
 #include <cerrno>
 #include <csignal>
-#include <cstdio>
-#include <cstdlib>
+#include <optional>
 #include <stdexcept>
+#include <thread>
 
 namespace testing_support {
 namespace {
@@ -19,82 +19,95 @@ void Check(bool ok, const char* what) {
   if (!ok) throw std::runtime_error(std::string(what) + ": " + std::to_string(errno));
 }
 
-// Puts the child's descriptor `target` in place as the setup asks.
-void SetUpChildStream(int target, const StreamSetup& setup, int pipe_end, int open_flags) {
-  if (setup.closed) {
-    close(target);
-  } else if (!setup.path.empty()) {
-    const int fd = open(setup.path.c_str(), open_flags);
-    if (fd < 0) _exit(126);
-    dup2(fd, target);
-    if (fd != target) close(fd);
-  } else {
-    dup2(pipe_end, target);
+// A descriptor of the runner's, closed when it goes.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd = -1) : fd_(fd) {}
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  ~Descriptor() { Close(); }
+  [[nodiscard]] int Get() const { return fd_; }
+  void Close() {
+    if (fd_ >= 0) close(fd_), fd_ = -1;
   }
+  void Reset(int fd) {
+    Close();
+    fd_ = fd;
+  }
+
+ private:
+  int fd_;
+};
+
+// The child's end of one standard stream as `setup` asks: a file, nothing,
+// or one end of a new pipe whose other end `runner_end` keeps.
+Descriptor ChildEnd(const StreamSetup& setup, bool child_reads, Descriptor& runner_end, bool non_blocking) {
+  if (setup.closed) return Descriptor();
+  if (!setup.path.empty()) {
+    const int fd = open(setup.path.c_str(), (child_reads ? O_RDONLY : O_WRONLY) | O_CLOEXEC);
+    Check(fd >= 0, "open");
+    return Descriptor(fd);
+  }
+  int ends[2];
+  Check(pipe2(ends, O_CLOEXEC) == 0, "pipe");
+  runner_end.Reset(child_reads ? ends[1] : ends[0]);
+  const int child_end = child_reads ? ends[0] : ends[1];
+  if (non_blocking) Check(fcntl(child_end, F_SETFL, fcntl(child_end, F_GETFL) | O_NONBLOCK) == 0, "fcntl");
+  return Descriptor(child_end);
 }
 
 }  // namespace
 
 RunResult RunProgram(const std::string& program, std::string_view input, const RunOptions& options) {
-  int in_pipe[2], out_pipe[2], err_pipe[2];
-  Check(pipe2(in_pipe, O_CLOEXEC) == 0, "pipe");
-  Check(pipe2(out_pipe, O_CLOEXEC) == 0, "pipe");
-  Check(pipe2(err_pipe, O_CLOEXEC) == 0, "pipe");
-
-  const pid_t child = fork();
-  Check(child >= 0, "fork");
-  if (child == 0) {
-    signal(SIGPIPE, SIG_DFL);
-    SetUpChildStream(STDIN_FILENO, options.input, in_pipe[0], O_RDONLY);
-    SetUpChildStream(STDOUT_FILENO, options.output, out_pipe[1], O_WRONLY);
-    dup2(err_pipe[1], STDERR_FILENO);
-    execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
+  Descriptor in_fd, out_fd, err_fd;
+  std::optional<ChildProcess> child;
+  {
+    const Descriptor child_in = ChildEnd(options.input, true, in_fd, options.non_blocking);
+    const Descriptor child_out = ChildEnd(options.output, false, out_fd, options.non_blocking);
+    const Descriptor child_err = ChildEnd({}, false, err_fd, false);
+    std::vector<std::string> argv{program};
+    argv.insert(argv.end(), options.arguments.begin(), options.arguments.end());
+    child.emplace(argv, ChildStreams{child_in.Get(), child_out.Get(), child_err.Get()}, options.prepare);
   }
-  close(in_pipe[0]);
-  close(out_pipe[1]);
-  close(err_pipe[1]);
 
   // A broken input pipe is the child's business, not the runner's.
   struct sigaction ignore {};
   struct sigaction previous {};
   ignore.sa_handler = SIG_IGN;
   sigaction(SIGPIPE, &ignore, &previous);
+  if (options.delay_ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(options.delay_ms));
 
   RunResult result;
-  int in_fd = in_pipe[1];
-  int out_fd = out_pipe[0];
-  int err_fd = err_pipe[0];
-  if (input.empty()) close(in_fd), in_fd = -1;
+  if (input.empty()) in_fd.Close();
   std::size_t written = 0;
-  while (out_fd >= 0 || err_fd >= 0) {
-    pollfd fds[3] = {{in_fd, POLLOUT, 0}, {out_fd, POLLIN, 0}, {err_fd, POLLIN, 0}};
+  while (out_fd.Get() >= 0 || err_fd.Get() >= 0) {
+    pollfd fds[3] = {{in_fd.Get(), POLLOUT, 0}, {out_fd.Get(), POLLIN, 0}, {err_fd.Get(), POLLIN, 0}};
     Check(poll(fds, 3, -1) >= 0 || errno == EINTR, "poll");
-    if (in_fd >= 0 && (fds[0].revents & (POLLOUT | POLLERR | POLLHUP)) != 0) {
-      const ssize_t n = write(in_fd, input.data() + written, input.size() - written);
+    if (in_fd.Get() >= 0 && (fds[0].revents & (POLLOUT | POLLERR | POLLHUP)) != 0) {
+      const ssize_t n = write(in_fd.Get(), input.data() + written, input.size() - written);
       if (n > 0) written += static_cast<std::size_t>(n);
-      if (n < 0 || written == input.size()) close(in_fd), in_fd = -1;
+      if (n < 0 || written == input.size()) in_fd.Close();
     }
     for (int i = 1; i < 3; ++i) {
-      int& fd = i == 1 ? out_fd : err_fd;
+      Descriptor& fd = i == 1 ? out_fd : err_fd;
       std::string& sink = i == 1 ? result.output : result.errors;
-      if (fd < 0 || (fds[i].revents & (POLLIN | POLLHUP | POLLERR)) == 0) continue;
+      if (fd.Get() < 0 || (fds[i].revents & (POLLIN | POLLHUP | POLLERR)) == 0) continue;
       char buffer[4096];
-      const ssize_t n = read(fd, buffer, sizeof buffer);
+      const ssize_t n = read(fd.Get(), buffer, sizeof buffer);
       if (n > 0) sink.append(buffer, static_cast<std::size_t>(n));
       if (n <= 0 || (i == 1 && options.close_output_after >= 0 &&
                      static_cast<long>(sink.size()) >= options.close_output_after)) {
-        close(fd), fd = -1;
+        fd.Close();
       }
     }
   }
-  if (in_fd >= 0) close(in_fd);
+  in_fd.Close();
 
-  int status = 0;
-  while (waitpid(child, &status, 0) < 0) Check(errno == EINTR, "waitpid");
+  const std::optional<int> status = child->WaitForExit(Deadline());
   sigaction(SIGPIPE, &previous, nullptr);
-  if (WIFEXITED(status)) result.exit_status = WEXITSTATUS(status);
-  if (WIFSIGNALED(status)) result.signal = WTERMSIG(status);
+  Check(status.has_value(), "the program did not end");
+  if (WIFEXITED(*status)) result.exit_status = WEXITSTATUS(*status);
+  if (WIFSIGNALED(*status)) result.signal = WTERMSIG(*status);
   return result;
 }
 

@@ -4,6 +4,9 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "support/child_process.h"
 
 namespace testing_support {
 
@@ -14,9 +17,9 @@ struct RunResult {
   int signal = 0;  // the signal that ended it, or 0
 };
 
-/// How the child's standard streams are set up. By default both are pipes
-/// owned by the runner; a path opens that file instead, and `closed` leaves
-/// the descriptor closed.
+/// How a child's standard stream is set up. By default it is a pipe owned by
+/// the runner; a path opens that file instead, and `closed` leaves the
+/// descriptor closed.
 struct StreamSetup {
   std::string path;
   bool closed = false;
@@ -27,6 +30,16 @@ struct RunOptions {
   StreamSetup output;
   /// Close the read end of the output pipe after this many bytes (-1: never).
   long close_output_after = -1;
+  /// Arguments after the program's path.
+  std::vector<std::string> arguments;
+  /// Runs in the child before the program starts.
+  ChildPreparation prepare = nullptr;
+  /// Give the program its input and output pipes in non-blocking mode.
+  bool non_blocking = false;
+  /// Feed the input and read the output only after this many milliseconds:
+  /// a program on non-blocking streams then finds nothing to read and a
+  /// full output pipe, and has to wait.
+  int delay_ms = 0;
 };
 
 /// Runs `program` feeding `input` through a pipe, which is then closed.

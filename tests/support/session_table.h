@@ -18,7 +18,7 @@ struct Fault {
 
 struct Session {
   std::string_view name;
-  std::string_view input;                     // from the menu answer on
+  std::string input;                          // from the menu answer on
   std::string output;                         // after the banner and the first menu, as UTF-8
   std::optional<Fault> fault = std::nullopt;  // the failure report that ends the run, if any
 };

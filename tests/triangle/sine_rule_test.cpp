@@ -12,9 +12,6 @@
 namespace testing_support {
 namespace {
 
-constexpr const char* kAskIncludedSide = "角 B  ? 辺 BC ? 角 C  ? ";
-constexpr const char* kAskOtherSide = "角 A  ? 角 B  ? 辺 BC ? ";
-
 std::vector<Session> Sessions() {
   return {
       // Choice 4. A = pi - B - C with the extended pi leaves the sides

@@ -12,14 +12,11 @@
 namespace testing_support {
 namespace {
 
-constexpr const char* kAskIncludedAngle = "辺 AB ? 角 B  ? 辺 BC ? ";
-constexpr const char* kAskOtherAngle = "角 B  ? 辺 BC ? 辺 CA ? ";
-
 std::vector<Session> Sessions() {
   return {
       // Choice 2: the third side from the cosine rule, then as choice 1.
       {"IncludedRightAngle", "2\r\n3\r\n90\r\n4\r\n6\r\n",
-       kAskIncludedAngle + Report(" 53.13", " 90.00", " 36.87", "  3.00", "  4.00", "  5.00", "  6.00") +
+       kAskIncludedAngle + Report345() +
            Menu()},
       // CA comes out a hair below 3 and the angles a hair off 60 degrees.
       {"IncludedEquilateral", "2\r\n3\r\n60\r\n3\r\n6\r\n",

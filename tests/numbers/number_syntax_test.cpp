@@ -1,7 +1,7 @@
 // Which tokens are whole numbers and reals, and the values they stand for.
 // Expected doubles are written as hexadecimal literals, worked out from the
 // exact decimal values, so that no decimal conversion is trusted twice.
-#include "console/number_syntax.h"
+#include "numbers/number_syntax.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 #include <optional>
 #include <string_view>
 
-namespace console {
+namespace numbers {
 namespace {
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
@@ -175,13 +175,17 @@ constexpr RealCase kReals[] = {
     {"-1e-400", -0.0},
     {"1e-5119", 0.0},
 
-    // Decimal exponent 5120 or more: infinity with the token's sign, even
-    // for zero digits; -5120 or less: zero.
+    // No nonzero digit: zero with the token's sign, whatever the exponent.
+    {"0e5120", 0.0},
+    {"-0e9999", -0.0},
+    {".e9999", 0.0},
+    {"e5120", 0.0},
+    {"-000.000e99999999999999999999", -0.0},
+
+    // Decimal exponent 5120 or more: infinity with the token's sign; -5120
+    // or less: zero.
     {"1e5120", kInfinity},
     {"-1e5120", -kInfinity},
-    {"0e5120", kInfinity},
-    {"-0e5120", -kInfinity},
-    {"e5120", kInfinity},
     {"0.00001e5125", kInfinity},
     {"1e99999999999999999999", kInfinity},
     {"-1e99999999999999999999", -kInfinity},
@@ -288,4 +292,4 @@ TEST(ParseRealTest, RefusesEverythingElse) {
 }
 
 }  // namespace
-}  // namespace console
+}  // namespace numbers

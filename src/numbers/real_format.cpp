@@ -1,13 +1,15 @@
 // The text of a real in the report. The first rounding works on the exact
 // binary value with integer arithmetic, so its digits are exact; the x87 unit
 // is only asked to compare.
-#include "console/real_format.h"
+#include "numbers/real_format.h"
 
 #include <array>
 #include <cstdint>
 #include <cstring>
 
-namespace console {
+namespace numbers {
+
+using x87::Extended;
 namespace {
 
 using Wide = unsigned __int128;
@@ -244,4 +246,4 @@ RealText FormatReal(Extended value) {
   return FixedForm(binary, magnitude);
 }
 
-}  // namespace console
+}  // namespace numbers

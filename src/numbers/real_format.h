@@ -4,9 +4,9 @@
 #include <cstddef>
 #include <string_view>
 
-#include "console/arithmetic.h"
+#include "x87/extended.h"
 
-namespace console {
+namespace numbers {
 
 /// A formatted real; long enough for any value.
 struct RealText {
@@ -21,6 +21,6 @@ struct RealText {
 /// even; then half away from zero to 2 decimals, except from 10^15 on, where
 /// the digits past the second decimal are dropped. From 2^120 on the value is
 /// written as " d.dE+dddd". Infinities are "+Inf" and "-Inf", NaN is "Nan".
-RealText FormatReal(Extended value);
+RealText FormatReal(x87::Extended value);
 
-}  // namespace console
+}  // namespace numbers

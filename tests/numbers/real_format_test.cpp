@@ -3,7 +3,7 @@
 // significant digits, ties to even; then half away from zero to 2 decimals),
 // the plain digits from 10^15 on, the exponent form from 2^120 on, and the
 // texts of the infinities and NaN.
-#include "console/real_format.h"
+#include "numbers/real_format.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,9 @@
 
 #include "support/extended_precision.h"
 
-namespace console {
+namespace numbers {
+
+using x87::Extended;
 namespace {
 
 struct Case {
@@ -406,4 +408,4 @@ TEST(RealFormatTest, AgreesWithTheDecimalReference) {
 }
 
 }  // namespace
-}  // namespace console
+}  // namespace numbers

@@ -7,9 +7,10 @@
 #include <optional>
 #include <string_view>
 
-namespace console {
+namespace numbers {
 
-/// The longest tokens the readers take; a longer run of bytes is cut there.
+/// The longest tokens the readers take: a whole number is cut after 32 bytes;
+/// a real that runs on past 64 bytes is not a number.
 inline constexpr std::size_t kWholeTokenSize = 32;
 inline constexpr std::size_t kRealTokenSize = 64;
 
@@ -20,11 +21,12 @@ std::optional<std::int32_t> ParseWholeNumber(std::string_view token);
 
 /// An optional sign, digits with at most one ".", an optional exponent
 /// ("E" or "e", an optional sign, digits); both digit runs may be absent.
-/// The value is the decimal correctly rounded to a double. A decimal exponent
-/// of 5120 or more gives infinity, one of -5120 or less zero. A value beyond
+/// The value is the decimal correctly rounded to a double. Without a nonzero
+/// digit it is zero with the token's sign, whatever the exponent; otherwise a
+/// decimal exponent of 5120 or more gives infinity, one of -5120 or less zero. A value beyond
 /// the double range comes back beyond it (at most the extended maximum), so
 /// that storing it into a double faults. Tokens longer than kRealTokenSize
 /// are refused.
 std::optional<long double> ParseReal(std::string_view token);
 
-}  // namespace console
+}  // namespace numbers

@@ -1,6 +1,6 @@
 // The x87 arithmetic: the unit's own instructions, the store to double, and
 // the faults that end the run.
-#include "console/arithmetic.h"
+#include "x87/x87.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -9,10 +9,11 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "support/extended_precision.h"
 
-namespace console {
+namespace x87 {
 namespace {
 
 // Keeps the compiler from folding the arithmetic under test.
@@ -56,17 +57,24 @@ TEST(ArithmeticTest, ToDoubleRoundsToNearestEven) {
   EXPECT_EQ(ToDouble(Opaque(HUGE_VALL)), HUGE_VAL);
 }
 
-// Each case runs in a child that writes its report to standard error, where
-// the death test can read it.
+// Each case runs in a child whose fault handler names the fault on standard
+// error, where the death test can read it, and exits with status 1.
 struct FaultCase {
   const char* name;
   std::function<void()> step;
   const char* report;  // empty: no fault, the child exits with status 0
 };
 
+[[noreturn]] void NameTheFault(ArithmeticFault fault, std::uintptr_t /*location*/) {
+  const std::string_view name = fault == ArithmeticFault::kZeroDivide ? "EZeroDivide"
+                                : fault == ArithmeticFault::kOverflow ? "EOverflow"
+                                                                      : "EInvalidOp";
+  if (write(STDERR_FILENO, name.data(), name.size()) < 0) _exit(2);
+  _exit(1);
+}
+
 void RunWithFaultsEnabled(const std::function<void()>& step) {
-  dup2(STDERR_FILENO, STDOUT_FILENO);
-  EnableArithmeticFaults();
+  TrapArithmeticFaults(NameTheFault);
   step();
   _exit(0);
 }
@@ -112,4 +120,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<FaultCase>& param_info) { return std::string(param_info.param.name); });
 
 }  // namespace
-}  // namespace console
+}  // namespace x87

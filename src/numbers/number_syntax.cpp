@@ -1,14 +1,12 @@
 // The syntax of typed numbers.
-#include "console/number_syntax.h"
+#include "numbers/number_syntax.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cfloat>
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
-#include <cstring>
 
-namespace console {
+namespace numbers {
 namespace {
 
 constexpr long kExponentLimit = 5120;
@@ -72,13 +70,22 @@ std::optional<long double> ParseReal(std::string_view token) {
   const bool negative = next_is([](char c) { return c == '-'; });
   if (next_is(is_sign)) ++at;
   if (at == token.size()) return std::nullopt;  // a sign alone
+  const std::size_t number_start = at;
 
-  long mantissa_digits = 0;
+  // The digits before and after the point; from the first nonzero one on,
+  // they are the significant digits.
   long fraction_digits = 0;
-  while (next_is(IsDigit)) ++at, ++mantissa_digits;
+  long significant_digits = 0;
+  auto take_digits = [&](bool fraction) {
+    for (; next_is(IsDigit); ++at) {
+      if (significant_digits > 0 || token[at] != '0') ++significant_digits;
+      if (fraction) ++fraction_digits;
+    }
+  };
+  take_digits(false);
   if (next_is([](char c) { return c == '.'; })) {
     ++at;
-    while (next_is(IsDigit)) ++at, ++mantissa_digits, ++fraction_digits;
+    take_digits(true);
   }
 
   // The written exponent saturates: only whether it passes the limits matters.
@@ -96,19 +103,24 @@ std::optional<long double> ParseReal(std::string_view token) {
   }
   if (at != token.size()) return std::nullopt;
 
+  // No nonzero digit: zero, whatever the exponent says.
   const long double sign = negative ? -1.0L : 1.0L;
+  if (significant_digits == 0) return std::copysign(0.0L, sign);
   const long decimal_exponent = written_exponent - fraction_digits;
   if (decimal_exponent >= kExponentLimit) return std::copysign(HUGE_VALL, sign);
-  if (decimal_exponent <= -kExponentLimit || mantissa_digits == 0) return std::copysign(0.0L, sign);
+  if (decimal_exponent <= -kExponentLimit) return std::copysign(0.0L, sign);
 
-  // The token is now known to be a plain decimal that strtod reads whole.
-  char text[kRealTokenSize + 1];
-  std::memcpy(text, token.data(), token.size());
-  text[token.size()] = '\0';
-  errno = 0;
-  const double value = std::strtod(text, nullptr);
-  if (std::isinf(value) && errno == ERANGE) return std::copysign(LDBL_MAX, sign);
-  return value;
+  // A plain decimal now, which from_chars rounds correctly from every digit.
+  // It reports a value beyond the double range, either way, as out of range;
+  // the place of the leading digit tells which way.
+  double value = 0;
+  const char* const first = token.data() + number_start;
+  const std::from_chars_result result = std::from_chars(first, token.data() + token.size(), value);
+  if (result.ec == std::errc::result_out_of_range) {
+    const long leading_digit_exponent = decimal_exponent + significant_digits - 1;
+    return leading_digit_exponent > 0 ? std::copysign(LDBL_MAX, sign) : std::copysign(0.0L, sign);
+  }
+  return negative ? -static_cast<long double>(value) : value;
 }
 
-}  // namespace console
+}  // namespace numbers

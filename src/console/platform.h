@@ -1,0 +1,32 @@
+// The rest of what the program takes from its operating system: the process
+// setting at start, the real standard streams, the program's file name, where
+// its image starts, and the end of the process.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "console/system.h"
+
+namespace console {
+
+/// Makes a failed write a failure to report rather than a signal that kills
+/// the process (a closed pipe, a file-size limit).
+void PrepareProcess();
+
+/// The process's own standard input and output.
+System& ProcessSystem();
+
+/// The running program's file name without its folders, as the system
+/// reports it, in `buffer`; "?" when it cannot be had.
+std::string_view ProgramFileName(std::span<char> buffer);
+
+/// The address at which the program's loaded image starts.
+std::uintptr_t ImageStart();
+
+/// Ends the process at once with `status`.
+[[noreturn]] void ExitProcess(int status);
+
+}  // namespace console

@@ -1,0 +1,44 @@
+// The program's operating system on Linux.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "console/platform.h"
+#include "console/posix_system.h"
+
+// Start of the program's loaded image, provided by the linker.
+extern "C" const char __executable_start[];  // NOLINT(bugprone-reserved-identifier)
+
+namespace console {
+
+void PrepareProcess() {
+  std::signal(SIGPIPE, SIG_IGN);
+  std::signal(SIGXFSZ, SIG_IGN);
+}
+
+System& ProcessSystem() {
+  static PosixSystem system;
+  return system;
+}
+
+std::string_view ProgramFileName(std::span<char> buffer) {
+  constexpr const char* kExecutable = "/proc/self/exe";
+  const ssize_t size = readlink(kExecutable, buffer.data(), buffer.size());
+  if (size <= 0) return "?";
+  std::string_view name(buffer.data(), static_cast<std::size_t>(size));
+  // The system marks an executable that was deleted while it runs.
+  constexpr std::string_view kDeleted = " (deleted)";
+  struct stat status {};
+  if (name.ends_with(kDeleted) && stat(kExecutable, &status) == 0 && status.st_nlink == 0) {
+    name.remove_suffix(kDeleted.size());
+  }
+  name.remove_prefix(name.rfind('/') + 1);  // npos + 1 is 0: no folder, the whole name
+  return name;
+}
+
+std::uintptr_t ImageStart() { return reinterpret_cast<std::uintptr_t>(__executable_start); }
+
+void ExitProcess(int status) { _exit(status); }
+
+}  // namespace console

@@ -1,0 +1,78 @@
+// Standard input and output on Linux.
+#include "console/posix_system.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace console {
+namespace {
+
+bool IsCharacterDevice(int fd) {
+  struct stat status {};
+  return fstat(fd, &status) == 0 && S_ISCHR(status.st_mode);
+}
+
+// Waits until `fd` is ready for `direction`; poll sleeps, so nothing spins.
+bool WaitUntilReady(const PosixCalls& calls, int fd, short direction) {
+  pollfd ready{fd, direction, 0};
+  int polled = 0;
+  do {
+    polled = calls.poll(&ready, 1, -1);
+  } while (polled < 0 && errno == EINTR);
+  return polled >= 0;
+}
+
+// Runs `call` until it is neither interrupted nor refused because its
+// descriptor is non-blocking and not ready. When even the wait fails, the
+// call's EAGAIN stands as its error.
+template <typename Call>
+ssize_t Retried(const PosixCalls& calls, int fd, short direction, Call call) {
+  for (;;) {
+    const ssize_t result = call();
+    if (result >= 0) return result;
+    if (errno == EINTR) continue;
+    if (errno != EAGAIN && errno != EWOULDBLOCK) return result;
+    if (!WaitUntilReady(calls, fd, direction)) {
+      errno = EAGAIN;
+      return -1;
+    }
+  }
+}
+
+}  // namespace
+
+const PosixCalls kPosixCalls{::read, ::write, ::poll, IsCharacterDevice};
+
+IoError IoErrorOf(int error_number) {
+  switch (error_number) {
+    case ENOENT: return {2, true};
+    case EMFILE:
+    case ENFILE: return {4, true};
+    case EACCES:
+    case EPERM: return {5, true};
+    case ENOSPC:
+    case EDQUOT: return {101, true};
+    default: return {error_number, false};
+  }
+}
+
+Transfer PosixSystem::Read(char* buffer, std::size_t size) {
+  const ssize_t count =
+      Retried(calls_, STDIN_FILENO, POLLIN, [&] { return calls_.read(STDIN_FILENO, buffer, size); });
+  if (count < 0) return {0, IoErrorOf(errno)};
+  return {static_cast<std::size_t>(count), {}};
+}
+
+Transfer PosixSystem::Write(const char* bytes, std::size_t size) {
+  const ssize_t count =
+      Retried(calls_, STDOUT_FILENO, POLLOUT, [&] { return calls_.write(STDOUT_FILENO, bytes, size); });
+  if (count < 0) return {0, IoErrorOf(errno)};
+  if (count == 0) return {0, IoErrorOf(EIO)};  // a write that moves nothing would never end
+  return {static_cast<std::size_t>(count), {}};
+}
+
+bool PosixSystem::OutputIsConsole() { return calls_.is_character_device(STDOUT_FILENO); }
+
+}  // namespace console

@@ -1,0 +1,44 @@
+// Standard input and output on Linux: descriptors 0 and 1 through read(2) and
+// write(2). Interrupted calls are retried; a descriptor handed over
+// non-blocking is waited on with poll(2); an errno becomes the program's I/O
+// error code.
+#pragma once
+
+#include <poll.h>
+#include <sys/types.h>
+
+#include "console/system.h"
+
+namespace console {
+
+/// The system calls the streams make, so that a test can make any of them
+/// fail with any errno.
+struct PosixCalls {
+  ssize_t (*read)(int fd, void* buffer, std::size_t size);
+  ssize_t (*write)(int fd, const void* bytes, std::size_t size);
+  int (*poll)(pollfd* fds, nfds_t count, int timeout);
+  /// Whether the descriptor is a character device.
+  bool (*is_character_device)(int fd);
+};
+
+/// The real calls.
+extern const PosixCalls kPosixCalls;
+
+/// The program's I/O error for a failed call's errno: ENOENT is 2, EMFILE and
+/// ENFILE 4, EACCES and EPERM 5, ENOSPC and EDQUOT 101, each with its
+/// message; any other errno is reported as its number.
+IoError IoErrorOf(int error_number);
+
+class PosixSystem final : public System {
+ public:
+  explicit PosixSystem(const PosixCalls& calls = kPosixCalls) : calls_(calls) {}
+
+  Transfer Read(char* buffer, std::size_t size) override;
+  Transfer Write(const char* bytes, std::size_t size) override;
+  bool OutputIsConsole() override;
+
+ private:
+  const PosixCalls& calls_;
+};
+
+}  // namespace console

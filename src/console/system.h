@@ -1,0 +1,38 @@
+// What the dialogue asks of the operating system: standard input and output,
+// and whether output goes to a console. The program's platform layer is one
+// implementation; a harness that runs the dialogue in its own process gives
+// its own.
+#pragma once
+
+#include <cstddef>
+
+#include "console/io_error.h"
+
+namespace console {
+
+/// The outcome of one read or write: the bytes moved, or the error that
+/// stopped it.
+struct Transfer {
+  std::size_t count = 0;
+  IoError error;
+};
+
+class System {
+ public:
+  System() = default;
+  System(const System&) = delete;
+  System& operator=(const System&) = delete;
+  virtual ~System() = default;
+
+  /// Reads at most `size` bytes of standard input, waiting for at least one.
+  /// A count of 0 without an error is the end of input.
+  virtual Transfer Read(char* buffer, std::size_t size) = 0;
+
+  /// Writes at least one of `size` bytes to standard output, or fails.
+  virtual Transfer Write(const char* bytes, std::size_t size) = 0;
+
+  /// Whether standard output is a console (a character device), asked once.
+  virtual bool OutputIsConsole() = 0;
+};
+
+}  // namespace console

@@ -1,0 +1,109 @@
+// Reading one number from a byte stream: skip separators, take a token, parse
+// it; and discarding the rest of the answer line. The token has a fixed size
+// limit and the rest of the line is consumed as a stream, so memory never
+// grows with the input.
+#pragma once
+
+#include <concepts>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+#include "numbers/number_syntax.h"
+
+namespace numbers {
+
+/// What the readers need of a stream: Peek() gives the next byte (0 to 255)
+/// without consuming it, or a negative value once input has ended; Skip()
+/// consumes it; HasBufferedByte() says whether Peek() can answer without
+/// waiting for the system.
+template <typename Stream>
+concept ByteStream = requires(Stream& stream) {
+  { stream.Peek() } -> std::same_as<int>;
+  stream.Skip();
+  { stream.HasBufferedByte() } -> std::same_as<bool>;
+};
+
+enum class ReadStatus {
+  kNumber,      // the token is a number: the value holds it
+  kNotANumber,  // the token is not a number
+  kEnded,       // input ended before a token: the value is 0
+};
+
+template <typename Value>
+struct NumberRead {
+  ReadStatus status = ReadStatus::kEnded;
+  Value value = 0;
+};
+
+namespace detail {
+
+inline constexpr int kLastSeparator = ' ';
+
+inline bool IsTokenByte(int byte) { return byte > kLastSeparator; }
+
+// Skips separators and takes at most `limit` token bytes; their count (0 when
+// input ended first). The byte after them stays unread.
+template <ByteStream Stream>
+std::size_t ReadToken(Stream& stream, char* token, std::size_t limit) {
+  int byte = stream.Peek();
+  while (byte >= 0 && !IsTokenByte(byte)) {
+    stream.Skip();
+    byte = stream.Peek();
+  }
+  std::size_t size = 0;
+  while (size < limit && IsTokenByte(byte)) {
+    token[size++] = static_cast<char>(byte);
+    stream.Skip();
+    byte = stream.Peek();
+  }
+  return size;
+}
+
+}  // namespace detail
+
+/// Skips every byte from 0 to 32 (empty lines included) and reads a token of
+/// at most 32 bytes above 32 as a whole number; a longer run is cut there.
+/// The rest of the line stays.
+template <ByteStream Stream>
+NumberRead<std::int32_t> ReadWholeNumber(Stream& stream) {
+  char token[kWholeTokenSize];
+  const std::size_t size = detail::ReadToken(stream, token, sizeof token);
+  if (size == 0) return {};
+  if (const std::optional<std::int32_t> value = ParseWholeNumber({token, size})) {
+    return {ReadStatus::kNumber, *value};
+  }
+  return {ReadStatus::kNotANumber, 0};
+}
+
+/// The same for a real, with a token of at most 64 bytes: a token that runs
+/// on past them is not a number. A value beyond the double range comes back
+/// beyond it.
+template <ByteStream Stream>
+NumberRead<long double> ReadReal(Stream& stream) {
+  char token[kRealTokenSize];
+  const std::size_t size = detail::ReadToken(stream, token, sizeof token);
+  if (size == 0) return {};
+  if (size == sizeof token && detail::IsTokenByte(stream.Peek())) return {ReadStatus::kNotANumber, 0};
+  if (const std::optional<long double> value = ParseReal({token, size})) return {ReadStatus::kNumber, *value};
+  return {ReadStatus::kNotANumber, 0};
+}
+
+/// Consumes up to and including the line end: a CR, an LF, or a CR LF (the LF
+/// when it is already buffered). Stops at the end of input.
+template <ByteStream Stream>
+void DiscardRestOfLine(Stream& stream) {
+  for (int byte = stream.Peek(); byte >= 0; byte = stream.Peek()) {
+    stream.Skip();
+    if (byte == '\n') return;
+    if (byte == '\r') {
+      // An LF that has not arrived yet is not waited for: a terminal that
+      // sends a bare CR must see the next prompt at once. A late LF changes
+      // nothing, as the next read skips it like any empty line.
+      if (stream.HasBufferedByte() && stream.Peek() == '\n') stream.Skip();
+      return;
+    }
+  }
+}
+
+}  // namespace numbers

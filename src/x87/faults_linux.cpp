@@ -1,0 +1,80 @@
+// Arithmetic faults on Linux. The unit's exceptions are unmasked: the faulting
+// instruction raises SIGFPE at the next x87 instruction (every store to a
+// double waits for the unit), and the handler passes it on with the address
+// the unit recorded.
+#include <ucontext.h>
+
+#include <csignal>
+#include <cstdint>
+
+#include "x87/faults.h"
+
+namespace x87 {
+namespace {
+
+// x87 control word: all exceptions masked but invalid operation (bit 0),
+// zero divide (bit 2) and overflow (bit 3); 64-bit precision; round to nearest.
+constexpr std::uint16_t kControlWord = 0x037F & ~(0x0001 | 0x0004 | 0x0008);
+
+ArithmeticFaultHandler fault_handler = nullptr;
+struct sigaction previous_action {};
+std::uint16_t previous_control_word = 0;
+
+// Only the unit's own exceptions are faults of the computation; a SIGFPE sent
+// by another process (si_code 0 or below) or an integer trap is not.
+bool FaultOf(const siginfo_t& info, ArithmeticFault& fault) {
+  switch (info.si_code) {
+    case FPE_FLTDIV: fault = ArithmeticFault::kZeroDivide; return true;
+    case FPE_FLTOVF: fault = ArithmeticFault::kOverflow; return true;
+    case FPE_FLTINV:
+    case FPE_FLTSUB: fault = ArithmeticFault::kInvalidOp; return true;
+    default: return false;
+  }
+}
+
+void OnArithmeticSignal(int signal, siginfo_t* info, void* context) {
+  ArithmeticFault fault{};
+  if (!FaultOf(*info, fault)) {
+    // The default action: the signal is blocked while this handler runs and
+    // is delivered again, undisturbed, as soon as it returns.
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+    return;
+  }
+  // The unit's record of the last instruction it ran is the faulting one.
+  const auto* machine = &static_cast<ucontext_t*>(context)->uc_mcontext;
+  std::uintptr_t location = machine->fpregs != nullptr ? machine->fpregs->rip : 0;
+  if (location == 0) location = static_cast<std::uintptr_t>(machine->gregs[REG_RIP]);
+  fault_handler(fault, location);
+}
+
+}  // namespace
+
+void TrapArithmeticFaults(ArithmeticFaultHandler handler) {
+  fault_handler = handler;
+  struct sigaction action {};
+  action.sa_sigaction = OnArithmeticSignal;
+  action.sa_flags = SA_SIGINFO;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGFPE, &action, &previous_action);
+  // A parent may have started the program with SIGFPE blocked, which would
+  // turn the first fault into a silent death.
+  sigset_t arithmetic_signal;
+  sigemptyset(&arithmetic_signal);
+  sigaddset(&arithmetic_signal, SIGFPE);
+  sigprocmask(SIG_UNBLOCK, &arithmetic_signal, nullptr);
+
+  asm volatile("fnstcw %0" : "=m"(previous_control_word));
+  const std::uint16_t control_word = kControlWord;
+  asm volatile("fnclex\n\tfldcw %0" : : "m"(control_word));
+}
+
+void ReleaseArithmeticFaults() {
+  // fninit also empties the register stack, which a fault can leave holding
+  // the values of the step it stopped.
+  asm volatile("fninit\n\tfldcw %0" : : "m"(previous_control_word));
+  sigaction(SIGFPE, &previous_action, nullptr);
+  fault_handler = nullptr;
+}
+
+}  // namespace x87

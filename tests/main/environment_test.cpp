@@ -1,0 +1,185 @@
+// An unusual but ordinary environment: a file-size limit, standard streams
+// handed over non-blocking, SIGFPE blocked or sent from outside, and a
+// program file whose name holds control bytes or that was deleted while it
+// runs. Each run ends in the program's own behaviour, never in a death by a
+// signal of its own making, and the failure report names the file safely.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "support/child_process.h"
+#include "support/dialogue.h"
+
+namespace testing_support {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr rlim_t kFileSizeLimit = 256;
+
+// A session that keeps writing: many reports of the 3-4-5 triangle.
+std::string LongSession(int solves) {
+  std::string input;
+  for (int i = 0; i < solves; ++i) input += "1\r\n3\r\n4\r\n5\r\n";
+  return input + "6\r\n";
+}
+
+std::string LongSessionOutput(int solves) {
+  std::string output = Banner() + Menu();
+  for (int i = 0; i < solves; ++i) output += kAskThreeSides + Report345() + Menu();
+  return output;
+}
+
+// A scratch folder of the test's own, removed with everything in it.
+class ScratchFolder {
+ public:
+  ScratchFolder() {
+    std::string pattern = (fs::temp_directory_path() / "triangle-env-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) std::abort();
+    path_ = pattern;
+  }
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+  ~ScratchFolder() { fs::remove_all(path_); }
+  [[nodiscard]] const fs::path& Path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+std::string Contents(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::stringstream contents;
+  contents << file.rdbuf();
+  return contents.str();
+}
+
+class EnvironmentTest : public ::testing::TestWithParam<Build> {};
+
+TEST_P(EnvironmentTest, WritePastTheFileSizeLimitEndsWithStatusOne) {
+  const Build build = GetParam();
+  ScratchFolder folder;
+  const fs::path output_file = folder.Path() / "output";
+  std::ofstream(output_file).close();
+  RunOptions options;
+  options.output.path = output_file.string();
+  options.prepare = [] {
+    const rlimit limit{kFileSizeLimit, kFileSizeLimit};
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(126);
+  };
+  const RunResult result = RunSession(build, LongSession(10), options);
+  EXPECT_EQ(result.signal, 0);
+  EXPECT_EQ(result.exit_status, 1);
+  EXPECT_EQ(Contents(output_file), Encode(build, LongSessionOutput(10)).substr(0, kFileSizeLimit));
+}
+
+TEST_P(EnvironmentTest, NonBlockingStreamsAreWaitedOn) {
+  const Build build = GetParam();
+  // The input arrives only after the program has looked for it, and the
+  // output, far more than a pipe holds, is read only later.
+  constexpr int kSolves = 500;
+  RunOptions options;
+  options.non_blocking = true;
+  options.delay_ms = 200;
+  const RunResult result = RunSession(build, LongSession(kSolves), options);
+  EXPECT_EQ(result.signal, 0);
+  EXPECT_EQ(result.exit_status, 0);
+  EXPECT_EQ(result.output, Encode(build, LongSessionOutput(kSolves)));
+  EXPECT_EQ(result.errors, "");
+}
+
+TEST_P(EnvironmentTest, ArithmeticFaultIsReportedWithSigfpeBlocked) {
+  const Build build = GetParam();
+  RunOptions options;
+  options.prepare = [] {
+    sigset_t arithmetic_signal;
+    sigemptyset(&arithmetic_signal);
+    sigaddset(&arithmetic_signal, SIGFPE);
+    if (sigprocmask(SIG_BLOCK, &arithmetic_signal, nullptr) != 0) _exit(126);
+  };
+  const RunResult result = RunSession(build, "1\r\n0\r\n4\r\n5\r\n", options);
+  EXPECT_EQ(result.output,
+            Encode(build, Banner() + Menu() + kAskThreeSides + FailureReport(build, "EZeroDivide", kZeroDivide)));
+  EXPECT_EQ(result.exit_status, 1);
+}
+
+TEST_P(EnvironmentTest, SigfpeFromOutsideIsNoArithmeticFault) {
+  const Build build = GetParam();
+  int input[2], output[2];
+  ASSERT_EQ(pipe2(input, O_CLOEXEC), 0);
+  ASSERT_EQ(pipe2(output, O_CLOEXEC), 0);
+  ChildProcess child({ProgramPath(build)}, ChildStreams{input[0], output[1], output[1]});
+  close(input[0]);
+  close(output[1]);
+  const Deadline deadline;
+  ASSERT_TRUE(child.WaitUntilReadingInput(deadline));
+  ASSERT_EQ(kill(child.Pid(), SIGFPE), 0);
+  const std::optional<int> status = child.WaitForExit(deadline);
+  SetDescriptorFlags(output[0], /*non_blocking=*/true);
+  const std::string written = ReadAvailable(output[0]);
+  close(input[1]);
+  close(output[0]);
+  ASSERT_TRUE(status.has_value());
+  EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == SIGFPE) << "wait status " << *status;
+  // Only the whole blocks written before the signal; no report.
+  const std::string expected = Encode(build, Banner() + Menu());
+  EXPECT_EQ(written, expected.substr(0, expected.size() / 128 * 128));
+}
+
+// The failure report after an answer that is not a number, from a copy of
+// the program under another name.
+std::string ReportOfCopy(Build build, const fs::path& copy, const RunOptions& options = {}) {
+  const RunResult result = RunProgram(copy.string(), "x\r\n", options);
+  EXPECT_EQ(result.exit_status, 1);
+  const std::string head = Encode(build, Banner() + Menu() + std::string(kInOutError) + "がモジュール ");
+  const std::string tail = Encode(build, " の ");
+  const std::string& output = result.output;
+  if (!output.starts_with(head) || output.find(tail, head.size()) == std::string::npos) return output;
+  return output.substr(head.size(), output.find(tail, head.size()) - head.size());
+}
+
+TEST_P(EnvironmentTest, ControlBytesInTheFileNameAreShownAsQuestionMarks) {
+  const Build build = GetParam();
+  ScratchFolder folder;
+  const fs::path copy = folder.Path() / "tri\nangle\x1b[31m\x7f";
+  fs::copy_file(ProgramPath(build), copy);
+  EXPECT_EQ(ReportOfCopy(build, copy), "tri?angle?[31m?");
+}
+
+std::string deleted_copy;  // the copy that ExecDeletedCopy runs
+
+// Opens the copy, deletes it and runs it from the open descriptor: the
+// program runs from a file that no longer has a name.
+void ExecDeletedCopy() {
+  const int fd = open(deleted_copy.c_str(), O_RDONLY);
+  if (fd < 0 || unlink(deleted_copy.c_str()) != 0) _exit(126);
+  char* const argv[] = {deleted_copy.data(), nullptr};
+  fexecve(fd, argv, environ);
+  _exit(127);
+}
+
+TEST_P(EnvironmentTest, DeletedProgramFileIsNamedWithoutTheSystemsMark) {
+  const Build build = GetParam();
+  ScratchFolder folder;
+  const fs::path copy = folder.Path() / "triangle-copy";
+  fs::copy_file(ProgramPath(build), copy);
+  deleted_copy = copy.string();
+  RunOptions options;
+  options.prepare = ExecDeletedCopy;
+  EXPECT_EQ(ReportOfCopy(build, copy, options), "triangle-copy");
+  EXPECT_FALSE(fs::exists(copy));
+}
+
+INSTANTIATE_FOR_BOTH_BUILDS(EnvironmentTest);
+
+}  // namespace
+}  // namespace testing_support
