@@ -2,9 +2,9 @@
 #include <cmath>
 
 #include "console/console.h"
-#include "x87/x87.h"
 #include "triangle/texts.h"
 #include "triangle/triangle.h"
+#include "x87/x87.h"
 
 namespace triangle {
 

@@ -1,8 +1,8 @@
 // The record, the unit conversion and the two outputs that end every solving attempt.
 #include "console/console.h"
-#include "x87/x87.h"
 #include "triangle/texts.h"
 #include "triangle/triangle.h"
+#include "x87/x87.h"
 
 namespace triangle {
 

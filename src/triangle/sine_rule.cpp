@@ -1,8 +1,8 @@
 // The sine rule: the completion step and menu choices 4 and 5.
 #include "console/console.h"
-#include "x87/x87.h"
 #include "triangle/texts.h"
 #include "triangle/triangle.h"
+#include "x87/x87.h"
 
 namespace triangle {
 

@@ -1,8 +1,8 @@
 // Menu choices 2 and 3: two sides and an angle, completed by the cosine rule.
 #include "console/console.h"
-#include "x87/x87.h"
 #include "triangle/texts.h"
 #include "triangle/triangle.h"
+#include "x87/x87.h"
 
 namespace triangle {
 

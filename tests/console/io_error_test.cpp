@@ -22,10 +22,10 @@ using testing_support::kInOutError;
 
 // Which call fails how.
 struct Faults {
-  int read_error = 0;        // the errno of every read, 0: none
-  int write_error = 0;       // the errno of the first write, 0: none
-  int poll_error = 0;        // the errno of every poll, 0: none
-  int refusals = 0;          // this many reads and writes, every other one, are refused with EAGAIN
+  int read_error = 0;   // the errno of every read, 0: none
+  int write_error = 0;  // the errno of the first write, 0: none
+  int poll_error = 0;   // the errno of every poll, 0: none
+  int refusals = 0;     // this many reads and writes, every other one, are refused with EAGAIN
 };
 
 // What the fake calls do: the input they hand out, the output they collect.
@@ -95,7 +95,8 @@ Outcome RunScript(std::string_view input, Faults faults = {}) {
 }
 
 std::string Report(std::string_view message) {
-  return Encode(Build::kCp932, std::string(kInOutError) + "がモジュール console_tests の XXXXXXXX で発生しました。\n" +
+  return Encode(Build::kCp932, std::string(kInOutError) +
+                                   "がモジュール console_tests の XXXXXXXX で発生しました。\n" +
                                    std::string(message) + ".\r\n");
 }
 
@@ -142,7 +143,7 @@ TEST(IoErrorTest, RefusedCallsAreWaitedForAndRetried) {
   const Outcome refused = RunScript("1\r\n", {.refusals = 1000});
   EXPECT_EQ(refused.status, 0);
   EXPECT_EQ(refused.output, plain.output);
-  EXPECT_GE(script.refused, 3);  // the read, and writes of the prompt and the line
+  EXPECT_GE(script.refused, 3);             // the read, and writes of the prompt and the line
   EXPECT_EQ(script.polls, script.refused);  // one wait per refusal
 }
 

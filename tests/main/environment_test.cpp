@@ -107,8 +107,8 @@ TEST_P(EnvironmentTest, ArithmeticFaultIsReportedWithSigfpeBlocked) {
     if (sigprocmask(SIG_BLOCK, &arithmetic_signal, nullptr) != 0) _exit(126);
   };
   const RunResult result = RunSession(build, "1\r\n0\r\n4\r\n5\r\n", options);
-  EXPECT_EQ(result.output,
-            Encode(build, Banner() + Menu() + kAskThreeSides + FailureReport(build, "EZeroDivide", kZeroDivide)));
+  EXPECT_EQ(result.output, Encode(build, Banner() + Menu() + kAskThreeSides +
+                                             FailureReport(build, "EZeroDivide", kZeroDivide)));
   EXPECT_EQ(result.exit_status, 1);
 }
 

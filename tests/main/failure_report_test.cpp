@@ -10,7 +10,6 @@
 namespace testing_support {
 namespace {
 
-
 class FailureReportTest : public ::testing::TestWithParam<Build> {};
 
 TEST_P(FailureReportTest, MenuAnswerThatIsNotAWholeNumberEndsTheRun) {

@@ -25,13 +25,12 @@ const std::string_view kSessionAnswers[] = {
 };
 
 std::string SessionOutput() {
-  return Banner() + Menu() + kAskThreeSides + Report345() + Menu() +
-         kAskIncludedAngle + Report345() + Menu() + kAskOtherAngle +
+  return Banner() + Menu() + kAskThreeSides + Report345() + Menu() + kAskIncludedAngle + Report345() +
+         Menu() + kAskOtherAngle +
          Report(" 56.44", " 30.00", " 93.56", " 11.98", " 10.00", "  6.00", " 29.94") +
          Report("123.56", " 30.00", " 26.44", "  5.34", " 10.00", "  6.00", " 13.36") + Menu() +
-         kAskIncludedSide +
-         Report(" 60.00", " 60.00", " 60.00", " 10.00", " 10.00", " 10.00", " 43.30") + Menu() +
-         kAskOtherSide +
+         kAskIncludedSide + Report(" 60.00", " 60.00", " 60.00", " 10.00", " 10.00", " 10.00", " 43.30") +
+         Menu() + kAskOtherSide +
          Report(" 30.00", " 60.00", " 90.00", " 20.00", " 10.00", " 17.32", " 86.60") + Menu();
 }
 
@@ -80,18 +79,17 @@ TEST_P(LineEndTest, ByteOneAEndsInputForGood) {
           // The menu's read meets the end before any token: the run ends.
           {"before the first answer", end + "1\r\n3\r\n4\r\n5\r\n6\r\n", ""},
           {"after a whole line", "0\r\n" + end + "1\r\n3\r\n4\r\n5\r\n", Menu()},
-          {"in a later block", Repeated("0\r\n", 60) + end + "1\r\n3\r\n4\r\n5\r\n",
-           Repeated(Menu(), 60)},
+          {"in a later block", Repeated("0\r\n", 60) + end + "1\r\n3\r\n4\r\n5\r\n", Repeated(Menu(), 60)},
           // Met while the rest of the line is discarded.
           {"in the rest of a line", "0 junk" + end + "\r\n1\r\n3\r\n4\r\n5\r\n", Menu()},
           // BC and CA read as 0: the cosine of B is 9 / ((2 × 3) × 0).
-          {"after side AB", "1\r\n3\r\n" + end + "4\r\n5\r\n6\r\n",
-           kAskThreeSides, Fault{"EZeroDivide", kZeroDivide}},
-          {"ending the token of side AB", "1\r\n3" + end + "\r\n4\r\n5\r\n6\r\n",
-           kAskThreeSides, Fault{"EZeroDivide", kZeroDivide}},
+          {"after side AB", "1\r\n3\r\n" + end + "4\r\n5\r\n6\r\n", kAskThreeSides,
+           Fault{"EZeroDivide", kZeroDivide}},
+          {"ending the token of side AB", "1\r\n3" + end + "\r\n4\r\n5\r\n6\r\n", kAskThreeSides,
+           Fault{"EZeroDivide", kZeroDivide}},
           // All three sides read as 0: the cosine of B is 0 / 0.
-          {"ending the menu answer", "1" + end + "\r\n3\r\n4\r\n5\r\n6\r\n",
-           kAskThreeSides, Fault{"EInvalidOp", kInvalidOp}},
+          {"ending the menu answer", "1" + end + "\r\n3\r\n4\r\n5\r\n6\r\n", kAskThreeSides,
+           Fault{"EInvalidOp", kInvalidOp}},
           // B = 30, BC = CA = 0: the altitude is 0, so is the first solution
           // AB, and the choice says the data form no triangle; then the
           // menu's read ends the run.
@@ -106,19 +104,17 @@ TEST_P(LineEndTest, ByteOneAEndsInputForGood) {
 
 TEST_P(LineEndTest, EndOfInputAtTheMenuEndsTheRunNormally) {
   const Build build = GetParam();
-  ExpectSessions(build, {
-                            {"empty input", "", ""},
-                            {"only empty lines", "\r\n\n\r\r\n", ""},
-                            {"6 without a line end", "6", ""},
-                            {"0 without a line end", "0", Menu()},
-                            {"choice 1 without a final line end", "1\n3\n4\n5",
-                             kAskThreeSides + Report345() + Menu()},
-                            {"choice 1 with a final CR", "1\r3\r4\r5\r",
-                             kAskThreeSides + Report345() + Menu()},
-                            // CA reads as 0: the cosine of B is 25 / 24, not a triangle.
-                            {"within choice 1", "1\r\n3\r\n4\r\n",
-                             kAskThreeSides + NotATriangle() + Menu()},
-                        });
+  ExpectSessions(
+      build, {
+                 {"empty input", "", ""},
+                 {"only empty lines", "\r\n\n\r\r\n", ""},
+                 {"6 without a line end", "6", ""},
+                 {"0 without a line end", "0", Menu()},
+                 {"choice 1 without a final line end", "1\n3\n4\n5", kAskThreeSides + Report345() + Menu()},
+                 {"choice 1 with a final CR", "1\r3\r4\r5\r", kAskThreeSides + Report345() + Menu()},
+                 // CA reads as 0: the cosine of B is 25 / 24, not a triangle.
+                 {"within choice 1", "1\r\n3\r\n4\r\n", kAskThreeSides + NotATriangle() + Menu()},
+             });
 }
 
 TEST_P(LineEndTest, VeryLongLinesAreDiscardedWhole) {
@@ -133,8 +129,7 @@ TEST_P(LineEndTest, VeryLongLinesAreDiscardedWhole) {
           {"digits after a menu answer", "0 " + std::string(kMiB, '7') + "\r\n6\r\n", Menu()},
           // One token of a million zeros: cut after 32 bytes, reads as 0.
           {"a menu answer of a million zeros", std::string(kMiB, '0') + "\r\n6\r\n", Menu()},
-          {"junk after a side", "1\r\n3 " + junk + "\n4\r5\r\n6\r\n",
-           kAskThreeSides + Report345() + Menu()},
+          {"junk after a side", "1\r\n3 " + junk + "\n4\r5\r\n6\r\n", kAskThreeSides + Report345() + Menu()},
           {"a million empty lines", std::string(kMiB, '\n') + "6\n", ""},
       });
 }
@@ -142,21 +137,21 @@ TEST_P(LineEndTest, VeryLongLinesAreDiscardedWhole) {
 TEST_P(LineEndTest, RealLongerThan64BytesIsNotANumber) {
   const std::string zeros(63, '0');
   const Fault not_a_number{kInOutError, kNotANumber};
-  ExpectSessions(GetParam(),
-                 {
-                     // 63 zeros and 3 make 64 bytes: AB is 3.
-                     {"64 bytes", "1\r\n" + zeros + "3\r\n4\r\n5\r\n6\r\n", kAskThreeSides + Report345() + Menu()},
-                     {"64 bytes and the rest of the line", "1\r\n" + zeros + "3 9\r\n4\r\n5\r\n6\r\n",
-                      kAskThreeSides + Report345() + Menu()},
-                     // A 65th byte above 32 makes the token no number, whatever
-                     // its first 64 bytes would read as.
-                     {"digit after 64 bytes", "1\r\n" + zeros + "39\r\n4\r\n5\r\n6\r\n", "辺 AB ? ",
-                      not_a_number},
-                     {"letters after 64 bytes", "1\r\n0." + zeros.substr(2) + "3junk\r\n4\r\n5\r\n6\r\n",
-                      "辺 AB ? ", not_a_number},
-                     {"exponent after 64 bytes", "1\r\n1." + std::string(62, '0') + "e300\r\n4\r\n5\r\n6\r\n",
-                      "辺 AB ? ", not_a_number},
-                 });
+  ExpectSessions(
+      GetParam(),
+      {
+          // 63 zeros and 3 make 64 bytes: AB is 3.
+          {"64 bytes", "1\r\n" + zeros + "3\r\n4\r\n5\r\n6\r\n", kAskThreeSides + Report345() + Menu()},
+          {"64 bytes and the rest of the line", "1\r\n" + zeros + "3 9\r\n4\r\n5\r\n6\r\n",
+           kAskThreeSides + Report345() + Menu()},
+          // A 65th byte above 32 makes the token no number, whatever
+          // its first 64 bytes would read as.
+          {"digit after 64 bytes", "1\r\n" + zeros + "39\r\n4\r\n5\r\n6\r\n", "辺 AB ? ", not_a_number},
+          {"letters after 64 bytes", "1\r\n0." + zeros.substr(2) + "3junk\r\n4\r\n5\r\n6\r\n", "辺 AB ? ",
+           not_a_number},
+          {"exponent after 64 bytes", "1\r\n1." + std::string(62, '0') + "e300\r\n4\r\n5\r\n6\r\n",
+           "辺 AB ? ", not_a_number},
+      });
 }
 
 INSTANTIATE_FOR_BOTH_BUILDS(LineEndTest);

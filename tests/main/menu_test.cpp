@@ -172,8 +172,7 @@ TEST_P(MenuTest, ThreeFourChoosesThreeAndDropsTheFour) {
   // first solution AB = 0 is not positive and the choice says the data form
   // no triangle; the menu comes back and its read meets the end.
   RunResult result = RunSession(build, "3 4\r\n");
-  EXPECT_EQ(result.output,
-            Encode(build, Banner() + Menu() + kAskOtherAngle + NotATriangle() + Menu()));
+  EXPECT_EQ(result.output, Encode(build, Banner() + Menu() + kAskOtherAngle + NotATriangle() + Menu()));
   EXPECT_EQ(result.exit_status, 0);
 
   // With values on the following lines the angle is 30, not 4: the two
@@ -190,10 +189,8 @@ TEST_P(MenuTest, ThreeFourChoosesThreeAndDropsTheFour) {
 TEST_P(MenuTest, BannerIsPrintedOncePerRun) {
   const Build build = GetParam();
   const RunResult result = RunSession(build, "0\r\n1\r\n3\r\n4\r\n5\r\n7\r\n-1\r\n6\r\n");
-  EXPECT_EQ(result.output,
-            Encode(build, Banner() + Menu() + Menu() + kAskThreeSides +
-                              Report345() +
-                              Menu() + Menu() + Menu()));
+  EXPECT_EQ(result.output, Encode(build, Banner() + Menu() + Menu() + kAskThreeSides + Report345() + Menu() +
+                                             Menu() + Menu()));
   EXPECT_EQ(result.exit_status, 0);
   EXPECT_EQ(result.errors, "");
 }

@@ -72,8 +72,7 @@ std::string ChoiceOne(std::string_view ab, std::string_view bc, std::string_view
 std::vector<Step> LongSession() {
   std::vector<Step> steps{{"", Banner() + Menu()}};
   std::string last = ChoiceOne("3", "4", "5", steps);
-  steps.push_back(
-      {last, Report345() + Menu()});
+  steps.push_back({last, Report345() + Menu()});
   last = ChoiceOne("6", "8", "10", steps);
   steps.push_back(
       {last, Report(" 53.13", " 90.00", " 36.87", "  6.00", "  8.00", " 10.00", " 24.00") + Menu()});

@@ -37,11 +37,11 @@ std::string NotATriangle();
 std::string FailureReport(Build build, std::string_view failure_class, std::string_view message);
 
 /// The prompts of each menu choice, in the order they come.
-inline const std::string kAskThreeSides = "辺 AB ? 辺 BC ? 辺 CA ? ";             // choice 1
-inline const std::string kAskIncludedAngle = "辺 AB ? 角 B  ? 辺 BC ? ";          // choice 2
-inline const std::string kAskOtherAngle = "角 B  ? 辺 BC ? 辺 CA ? ";             // choice 3
-inline const std::string kAskIncludedSide = "角 B  ? 辺 BC ? 角 C  ? ";           // choice 4
-inline const std::string kAskOtherSide = "角 A  ? 角 B  ? 辺 BC ? ";              // choice 5
+inline const std::string kAskThreeSides = "辺 AB ? 辺 BC ? 辺 CA ? ";     // choice 1
+inline const std::string kAskIncludedAngle = "辺 AB ? 角 B  ? 辺 BC ? ";  // choice 2
+inline const std::string kAskOtherAngle = "角 B  ? 辺 BC ? 辺 CA ? ";     // choice 3
+inline const std::string kAskIncludedSide = "角 B  ? 辺 BC ? 角 C  ? ";   // choice 4
+inline const std::string kAskOtherSide = "角 A  ? 角 B  ? 辺 BC ? ";      // choice 5
 
 inline constexpr std::string_view kInOutError = "EInOutError";
 inline constexpr std::string_view kNotANumber = "入力値が数値ではありません";

@@ -18,7 +18,8 @@ std::vector<Session> Sessions() {
       // Negative sides pass: the cosines come from squares and from products of
       // two sides of the same sign, so only the printed sides change.
       {"NegativeSides", "1\r\n-3\r\n-4\r\n-5\r\n6\r\n",
-       kAskThreeSides + Report(" 53.13", " 90.00", " 36.87", " -3.00", " -4.00", " -5.00", "  6.00") + Menu()},
+       kAskThreeSides + Report(" 53.13", " 90.00", " 36.87", " -3.00", " -4.00", " -5.00", "  6.00") +
+           Menu()},
       // Values of a thousand or more take as many characters as they need.
       {"WideValues", "1\r\n3000\r\n4000\r\n5000\r\n6\r\n",
        kAskThreeSides + Report(" 53.13", " 90.00", " 36.87", "3000.00", "4000.00", "5000.00", "6000000.00") +
@@ -40,8 +41,10 @@ std::vector<Session> Sessions() {
       // after the fault is read or printed.
       {"ZeroAbDividesByZero", "1\r\n0\r\n4\r\n5\r\n6\r\n", kAskThreeSides, Fault{"EZeroDivide", kZeroDivide}},
       {"ZeroBcDividesByZero", "1\r\n3\r\n0\r\n5\r\n6\r\n", kAskThreeSides, Fault{"EZeroDivide", kZeroDivide}},
-      {"ZeroAbOverZeroIsInvalid", "1\r\n0\r\n4\r\n4\r\n6\r\n", kAskThreeSides, Fault{"EInvalidOp", kInvalidOp}},
-      {"ZeroBcOverZeroIsInvalid", "1\r\n3\r\n0\r\n3\r\n6\r\n", kAskThreeSides, Fault{"EInvalidOp", kInvalidOp}},
+      {"ZeroAbOverZeroIsInvalid", "1\r\n0\r\n4\r\n4\r\n6\r\n", kAskThreeSides,
+       Fault{"EInvalidOp", kInvalidOp}},
+      {"ZeroBcOverZeroIsInvalid", "1\r\n3\r\n0\r\n3\r\n6\r\n", kAskThreeSides,
+       Fault{"EInvalidOp", kInvalidOp}},
       // The angles are fine (cos B = cos A = 0.5), but the area,
       // sin B * (1e200 * 1e200) / 2, fits only the extended range and
       // overflows when it is stored, before the report's first line.
@@ -55,14 +58,15 @@ std::vector<Session> Sessions() {
       // cos B infinity over infinity, an invalid operation after the last
       // prompt; as CA it makes cos B = (25 - inf) / 24 = -inf, which stores
       // quietly and is refused like any cosine beyond -1.
-      {"InfiniteAbIsInvalid", "1\r\n1e5120\r\n4\r\n5\r\n6\r\n", kAskThreeSides, Fault{"EInvalidOp", kInvalidOp}},
-      {"InfiniteCaIsNotATriangle", "1\r\n3\r\n4\r\n1e5120\r\n6\r\n", kAskThreeSides + NotATriangle() + Menu()},
+      {"InfiniteAbIsInvalid", "1\r\n1e5120\r\n4\r\n5\r\n6\r\n", kAskThreeSides,
+       Fault{"EInvalidOp", kInvalidOp}},
+      {"InfiniteCaIsNotATriangle", "1\r\n3\r\n4\r\n1e5120\r\n6\r\n",
+       kAskThreeSides + NotATriangle() + Menu()},
       // The record lives on from one choice to the next; every member the
       // second choice reads is set anew, so the sample comes out unchanged.
       {"ChoiceAfterChoice", "5\r\n30\r\n60\r\n10\r\n1\r\n3\r\n4\r\n5\r\n6\r\n",
-       kAskOtherSide +
-           Report(" 30.00", " 60.00", " 90.00", " 20.00", " 10.00", " 17.32", " 86.60") + Menu() + kAskThreeSides +
-           Report345() + Menu()},
+       kAskOtherSide + Report(" 30.00", " 60.00", " 90.00", " 20.00", " 10.00", " 17.32", " 86.60") + Menu() +
+           kAskThreeSides + Report345() + Menu()},
   };
 }
 

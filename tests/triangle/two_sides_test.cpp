@@ -15,9 +15,7 @@ namespace {
 std::vector<Session> Sessions() {
   return {
       // Choice 2: the third side from the cosine rule, then as choice 1.
-      {"IncludedRightAngle", "2\r\n3\r\n90\r\n4\r\n6\r\n",
-       kAskIncludedAngle + Report345() +
-           Menu()},
+      {"IncludedRightAngle", "2\r\n3\r\n90\r\n4\r\n6\r\n", kAskIncludedAngle + Report345() + Menu()},
       // CA comes out a hair below 3 and the angles a hair off 60 degrees.
       {"IncludedEquilateral", "2\r\n3\r\n60\r\n3\r\n6\r\n",
        kAskIncludedAngle + Report(" 60.00", " 60.00", " 60.00", "  3.00", "  3.00", "  3.00", "  3.90") +

@@ -1,7 +1,5 @@
 // The x87 arithmetic: the unit's own instructions, the store to double, and
 // the faults that end the run.
-#include "x87/x87.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -12,6 +10,7 @@
 #include <string_view>
 
 #include "support/extended_precision.h"
+#include "x87/x87.h"
 
 namespace x87 {
 namespace {
