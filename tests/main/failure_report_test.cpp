@@ -2,43 +2,31 @@
 // read, and the report's exact form and code location.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
 #include "support/dialogue.h"
+#include "support/number_tokens.h"
 
 namespace testing_support {
 namespace {
 
 class FailureReportTest : public ::testing::TestWithParam<Build> {};
 
+// A token typed as an answer: not empty and without separators (bytes 0 to 32).
+bool Typeable(std::string_view token) {
+  return !token.empty() &&
+         std::all_of(token.begin(), token.end(), [](char c) { return static_cast<unsigned char>(c) > ' '; });
+}
+
 TEST_P(FailureReportTest, MenuAnswerThatIsNotAWholeNumberEndsTheRun) {
   const Build build = GetParam();
-  const std::string answers[] = {
-      "6junk",
-      "3a",
-      "3.0",
-      "x",
-      "+",
-      "-",
-      "$",
-      "0x",
-      "$g",
-      "-$6",
-      "+x6",
-      "6,",
-      "6.",
-      "1e1",
-      "2147483648",
-      "-2147483649",
-      "$100000000",
-      Encode(build, "３"),   // full-width digit
-      Encode(build, "　6"),  // a full-width space does not separate
-  };
-  for (const std::string& answer : answers) {
-    SCOPED_TRACE("answer \"" + answer + "\"");
+  for (const std::string_view answer : kNotWholeNumbers) {
+    if (!Typeable(answer)) continue;
+    SCOPED_TRACE("answer \"" + std::string(answer) + "\"");
     // The 6 on the next line would end the run normally if it were read.
-    const RunResult result = RunSession(build, answer + "\r\n6\r\n");
+    const RunResult result = RunSession(build, std::string(answer) + "\r\n6\r\n");
     EXPECT_EQ(result.output,
               Encode(build, Banner() + Menu() + FailureReport(build, kInOutError, kNotANumber)));
     EXPECT_EQ(result.exit_status, 1);
@@ -48,11 +36,9 @@ TEST_P(FailureReportTest, MenuAnswerThatIsNotAWholeNumberEndsTheRun) {
 
 TEST_P(FailureReportTest, SideThatIsNotARealEndsTheChoiceAtItsPrompt) {
   const Build build = GetParam();
-  const std::string sides[] = {
-      "1,5", "1e", "1e+", "1e-", "1.2.3", "1e2.5", "1e+-2", "--1",
-      "+",   "-",  "Inf", "NaN", "$10",   "0x10",  "1a",    Encode(build, "３"),
-  };
-  for (const std::string& side : sides) {
+  for (const std::string_view token : kNotReals) {
+    if (!Typeable(token)) continue;
+    const std::string side(token);
     SCOPED_TRACE("side \"" + side + "\"");
     // As the first side: the two later prompts never appear.
     RunResult result = RunSession(build, "1\r\n" + side + "\r\n4\r\n5\r\n6\r\n");

@@ -14,7 +14,12 @@
 #include <optional>
 #include <string_view>
 
+#include "support/number_tokens.h"
+
 namespace numbers {
+
+using testing_support::kNotReals;
+using testing_support::kNotWholeNumbers;
 namespace {
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
@@ -26,12 +31,7 @@ constexpr long double kFirstOverflowing = 0x1.fffffffffffff8p1023L;
 // The longest real token taken; its last digit decides the rounding.
 constexpr std::string_view kLongestReal = "9007199254740993.00000000000000000000000000000000000000000000001";
 static_assert(kLongestReal.size() == kRealTokenSize);
-constexpr std::string_view kTooLongReal = "9007199254740993.000000000000000000000000000000000000000000000010";
-static_assert(kTooLongReal.size() == kRealTokenSize + 1);
-
-// Full-width digit three in UTF-8 and in CP932.
-constexpr std::string_view kFullWidthThreeUtf8 = "\xEF\xBC\x93";
-constexpr std::string_view kFullWidthThreeCp932 = "\x82\x54";
+static_assert(testing_support::kTooLongReal.size() == kRealTokenSize + 1);
 
 struct WholeCase {
   std::string_view token;
@@ -64,44 +64,6 @@ constexpr WholeCase kWholeNumbers[] = {
     {"$FFFFFFFF", -1},
     {"0xffffffff", -1},
     {"x00000000FFFFFFFE", -2},
-};
-
-constexpr std::string_view kNotWholeNumbers[] = {
-    "",
-    "+",
-    "-",
-    "+-1",
-    "++1",
-    "1-",
-    "+$10",
-    "-$10",
-    "-0x10",
-    "+x10",
-    "$",
-    "x",
-    "X",
-    "0x",
-    "0X",
-    "$$1",
-    "0x0x1",
-    "00x10",
-    "$-1",
-    "$G",
-    "0xfg",
-    "3a",
-    "3.0",
-    "1e3",
-    "6junk",
-    "2147483648",
-    "+2147483648",
-    "-2147483649",
-    "99999999999999999999",
-    "$100000000",
-    "0x100000000",
-    kFullWidthThreeUtf8,
-    kFullWidthThreeCp932,
-    "1\x82\x54",
-    std::string_view("1\0", 2),
 };
 
 TEST(ParseWholeNumberTest, ReadsDecimalAndHexadecimalNumbers) {
@@ -212,49 +174,6 @@ constexpr BeyondCase kBeyondDoubles[] = {
     {"0.1e5120", false},  // decimal exponent 5119
     {"-0.1e5120", true},
     {"0.000001e5125", false},
-};
-
-constexpr std::string_view kNotReals[] = {
-    "+",
-    "-",
-    "+-1",
-    "++1",
-    "--1",
-    "1+",
-    "1-",
-    "e",
-    "-e",
-    ".e",
-    "1e",
-    "1E",
-    "1e+",
-    "1e-",
-    "1.2.3",
-    "..",
-    "1..",
-    ".5.",
-    "1e5.0",
-    "1e.5",
-    "1e+-5",
-    "1e5-",
-    "1e5+1",
-    "1e5e5",
-    "1,5",
-    "1d5",
-    "1f",
-    "Inf",
-    "-inf",
-    "Infinity",
-    "NaN",
-    "nan",
-    "0x10",
-    "0X1p3",
-    "$10",
-    "x10",
-    kFullWidthThreeUtf8,
-    kFullWidthThreeCp932,
-    "1\x82\x54",
-    kTooLongReal,
 };
 
 TEST(ParseRealTest, ReadsTheCorrectlyRoundedDouble) {

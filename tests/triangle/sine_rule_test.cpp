@@ -48,6 +48,14 @@ std::vector<Session> Sessions() {
       // sin A is exactly 0: the side over it divides by zero.
       {"OtherSideZeroAngleDividesByZero", "5\r\n0\r\n60\r\n10\r\n6\r\n", kAskOtherSide,
        Fault{"EZeroDivide", kZeroDivide}},
+      // A side with no nonzero digit is zero, however large its exponent:
+      // the sine rule then makes every side zero, with the sign of BC.
+      {"ZeroDigitsWithHugeExponentAreZero", "4\r\n60\r\n0e5120\r\n60\r\n6\r\n",
+       kAskIncludedSide + Report(" 60.00", " 60.00", " 60.00", "  0.00", "  0.00", "  0.00", "  0.00") +
+           Menu()},
+      {"NegativeZeroDigitsWithHugeExponentAreNegativeZero", "4\r\n60\r\n-0e9999\r\n60\r\n6\r\n",
+       kAskIncludedSide + Report(" 60.00", " 60.00", " 60.00", " -0.00", " -0.00", " -0.00", "  0.00") +
+           Menu()},
   };
 }
 
