@@ -18,7 +18,7 @@ int InputStream::PeekAtBufferEnd() {
     return -1;
   }
   if (ended_) return -1;
-  const Transfer read = system_->Read(reinterpret_cast<char*>(buffer_), kBufferSize);
+  const Transfer read = system_->Read(reinterpret_cast<char*>(buffer_), kStreamBufferSize);
   if (read.error.code != 0) *pending_ = read.error;
   if (read.count == 0) {
     ended_ = true;

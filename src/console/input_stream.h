@@ -3,15 +3,12 @@
 
 #include <cstddef>
 
-#include "console/io_error.h"
 #include "console/system.h"
 
 namespace console {
 
 class InputStream {
  public:
-  static constexpr std::size_t kBufferSize = 128;
-
   /// An empty buffer over `system`'s standard input; a failed read leaves
   /// its error in `pending`.
   void Begin(System& system, IoError& pending);
@@ -38,7 +35,7 @@ class InputStream {
 
   System* system_ = nullptr;
   IoError* pending_ = nullptr;
-  unsigned char buffer_[kBufferSize] = {};
+  unsigned char buffer_[kStreamBufferSize] = {};
   std::size_t next_ = 0;
   std::size_t filled_ = 0;
   bool ended_ = false;

@@ -29,11 +29,11 @@ void OutputStream::WriteOut() {
 
 void OutputStream::WriteFillingBlocks(std::string_view bytes) {
   while (!bytes.empty()) {
-    const std::size_t part = std::min(bytes.size(), kBufferSize - used_);
+    const std::size_t part = std::min(bytes.size(), kStreamBufferSize - used_);
     std::memcpy(buffer_ + used_, bytes.data(), part);
     used_ += part;
     bytes.remove_prefix(part);
-    if (used_ == kBufferSize) WriteOut();
+    if (used_ == kStreamBufferSize) WriteOut();
   }
 }
 

@@ -5,15 +5,12 @@
 #include <cstring>
 #include <string_view>
 
-#include "console/io_error.h"
 #include "console/system.h"
 
 namespace console {
 
 class OutputStream {
  public:
-  static constexpr std::size_t kBufferSize = 128;
-
   /// An empty buffer over `system`'s standard output; a refused write leaves
   /// its error in `pending`.
   void Begin(System& system, IoError& pending);
@@ -21,7 +18,7 @@ class OutputStream {
   /// Appends bytes to the buffer; each time it fills, its 128 bytes go out.
   /// A refused write drops the bytes of that attempt.
   void Write(std::string_view bytes) {
-    if (bytes.size() < kBufferSize - used_) {
+    if (bytes.size() < kStreamBufferSize - used_) {
       std::memcpy(buffer_ + used_, bytes.data(), bytes.size());
       used_ += bytes.size();
       return;
@@ -45,7 +42,7 @@ class OutputStream {
 
   System* system_ = nullptr;
   IoError* pending_ = nullptr;
-  char buffer_[kBufferSize] = {};
+  char buffer_[kStreamBufferSize] = {};
   std::size_t used_ = 0;
   enum class Device { kUnexamined, kConsole, kFileOrPipe } device_ = Device::kUnexamined;
 };

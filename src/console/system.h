@@ -10,6 +10,10 @@
 
 namespace console {
 
+/// The size of both stream buffers: standard input is read in blocks of at
+/// most this many bytes, and standard output written from a buffer this big.
+inline constexpr std::size_t kStreamBufferSize = 128;
+
 /// The outcome of one read or write: the bytes moved, or the error that
 /// stopped it.
 struct Transfer {
