@@ -30,7 +30,7 @@ void OutputStream::WriteOut() {
 void OutputStream::WriteFillingBlocks(std::string_view bytes) {
   while (!bytes.empty()) {
     const std::size_t part = std::min(bytes.size(), kStreamBufferSize - used_);
-    std::memcpy(buffer_ + used_, bytes.data(), part);
+    std::copy_n(bytes.begin(), part, buffer_ + used_);
     used_ += part;
     bytes.remove_prefix(part);
     if (used_ == kStreamBufferSize) WriteOut();

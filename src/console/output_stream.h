@@ -1,8 +1,8 @@
 // Standard output through its 128-byte buffer.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
-#include <cstring>
 #include <string_view>
 
 #include "console/system.h"
@@ -19,7 +19,7 @@ class OutputStream {
   /// A refused write drops the bytes of that attempt.
   void Write(std::string_view bytes) {
     if (bytes.size() < kStreamBufferSize - used_) {
-      std::memcpy(buffer_ + used_, bytes.data(), bytes.size());
+      std::copy(bytes.begin(), bytes.end(), buffer_ + used_);  // an empty text may have no bytes at all
       used_ += bytes.size();
       return;
     }

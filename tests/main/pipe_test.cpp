@@ -190,8 +190,9 @@ TEST_P(PipeTest, LongSessionArrivesInWholeBlocksOnly) {
   EXPECT_EQ(session.Errors(), "");
 }
 
-// The sizes of the program's writes, seen by the system call tracer: every
-// write but the last is one full block, and the last one holds the rest.
+// The sizes of the program's writes to standard output, seen by the system
+// call tracer: every write but the last is one full block, and the last one
+// holds the rest.
 constexpr const char* kTracer = "/usr/bin/strace";
 
 bool TracerWorks() {
@@ -227,7 +228,9 @@ std::vector<TracedWrite> WritesIn(const std::string& trace) {
     }
     traced.size = std::strtol(line.c_str() + last_comma + 2, nullptr, 10);
     traced.result = std::strtol(line.c_str() + equals + 3, nullptr, 10);
-    writes.push_back(traced);
+    // Other descriptors are not standard output: a sanitizer's run-time, for
+    // one, talks to itself through a pipe.
+    if (traced.fd == "1") writes.push_back(traced);
   }
   return writes;
 }
