@@ -42,25 +42,6 @@ constexpr Extended Double(double value) { return value; }
 constexpr Extended kInfinity = std::numeric_limits<Extended>::infinity();
 constexpr Extended kNaN = std::numeric_limits<Extended>::quiet_NaN();
 
-TEST(RealFormatTest, ReportValues) {
-  SKIP_WITHOUT_REAL_EXTENDED_PRECISION();
-  ExpectTexts({
-      {"0", 0.0L, "  0.00"},
-      {"0.125", 0.125L, "  0.13"},
-      {"-0.125", -0.125L, " -0.13"},
-      {"-12.25", -12.25L, "-12.25"},
-      {"180", 180.0L, "180.00"},
-      {"double 9.999", Double(9.999), " 10.00"},
-      {"double 0.995", Double(0.995), "  1.00"},
-      {"double 2.675", Double(2.675), "  2.67"},
-      {"double -0.001", Double(-0.001), " -0.00"},
-      {"negative zero", -0.0L, " -0.00"},
-      {"1.25e37 in extended", 1.25e37L, " 1.3E+0037"},
-      {"positive infinity", kInfinity, "  +Inf"},
-      {"NaN", kNaN, "   Nan"},
-  });
-}
-
 // The first rounding lifts a value just below a half to the half itself,
 // which the second rounding then takes away from zero; a single rounding of
 // the exact value to 2 places goes the other way.
@@ -106,6 +87,11 @@ TEST(RealFormatTest, RoundsTwiceWhereOneRoundingGoesTheOtherWay) {
 
 TEST(RealFormatTest, RoundsToTwoDecimals) {
   ExpectTexts({
+      {"0", 0.0L, "  0.00"},
+      {"-12.25", -12.25L, "-12.25"},
+      // The sign stays when the value rounds to zero, and on zero itself.
+      {"double -0.001", Double(-0.001), " -0.00"},
+      {"negative zero", -0.0L, " -0.00"},
       // 1.00499999999999989...: 17 places keep the 4.
       {"double 1.005", Double(1.005), "  1.00"},
       // 2.67499999999999982...
@@ -130,6 +116,7 @@ TEST(RealFormatTest, RoundsToTwoDecimals) {
 // A carry adds a digit before the point; a longer text is never cut.
 TEST(RealFormatTest, WidensTheFieldForLongerTexts) {
   ExpectTexts({
+      {"180: the field exactly", 180.0L, "180.00"},
       {"double 9.999", Double(9.999), " 10.00"},
       // 99.9950000000000045...
       {"double 99.995", Double(99.995), "100.00"},
