@@ -269,7 +269,9 @@ RealText ExponentForm(const Binary& binary) {
 }
 
 // The sign, the digits of `whole`, `zeros` zeros, the point and two decimals,
-// right-aligned in the field.
+// right-aligned in the field. Below 2^120 (37 digits before the point) the
+// text takes at most 41 bytes.
+static_assert(sizeof RealText::bytes >= 41);
 RealText FixedText(bool negative, std::uint64_t whole, int zeros, std::uint64_t hundredths) {
   RealText text;
   const std::size_t length = (negative ? 1 : 0) + static_cast<std::size_t>(DigitCount(whole) + zeros) + 3;
@@ -279,7 +281,7 @@ RealText FixedText(bool negative, std::uint64_t whole, int zeros, std::uint64_t 
   *--next = Digit(hundredths % 10);
   *--next = Digit(hundredths / 10);
   *--next = '.';
-  for (; zeros > 0; --zeros) *--next = '0';
+  for (; zeros > 0 && next > text.bytes; --zeros) *--next = '0';  // never before the buffer
   do {
     *--next = Digit(whole % 10);
     whole /= 10;
