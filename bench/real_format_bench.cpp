@@ -4,17 +4,17 @@
 
 #include <limits>
 
-#include "console/arithmetic.h"
-#include "console/real_format.h"
+#include "numbers/real_format.h"
+#include "x87/extended.h"
 
 namespace {
 
-using console::Extended;
+using x87::Extended;
 
 void BM_FormatReal(benchmark::State& state, Extended value) {
   for (auto _ : state) {
     benchmark::DoNotOptimize(value);
-    const console::RealText text = console::FormatReal(value);
+    const numbers::RealText text = numbers::FormatReal(value);
     benchmark::DoNotOptimize(text);
   }
 }
@@ -25,6 +25,8 @@ Extended Widened(double value) { return value; }
 // Typical report values: angles, sides and areas.
 BENCHMARK_CAPTURE(BM_FormatReal, angle_53_13, Widened(53.13));
 BENCHMARK_CAPTURE(BM_FormatReal, side_3, Widened(3.0));
+BENCHMARK_CAPTURE(BM_FormatReal, side_6, Widened(6.0));
+BENCHMARK_CAPTURE(BM_FormatReal, area_86_60254, Widened(86.60254));
 BENCHMARK_CAPTURE(BM_FormatReal, wide_1000_5, Widened(1000.5));
 BENCHMARK_CAPTURE(BM_FormatReal, negative_0_001, Widened(-0.001));
 BENCHMARK_CAPTURE(BM_FormatReal, zero, Widened(0.0));

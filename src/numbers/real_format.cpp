@@ -16,9 +16,9 @@ using Wide = unsigned __int128;
 
 constexpr std::size_t kFieldWidth = 6;
 constexpr int kDecimalsBelowTen = 17;
-constexpr int kSignificantDigits = 18;
 constexpr int kExtendedExponentBias = 16383;
 constexpr int kSignificandBits = 64;
+constexpr int kLargestBinaryMagnitude = kExtendedExponentBias;
 
 // 10^0 to 10^38, all that fit in 128 bits.
 constexpr auto kPowersOfTen = [] {
@@ -32,6 +32,11 @@ constexpr auto kPowersOfTen = [] {
 }();
 
 constexpr Wide PowerOfTen(int exponent) { return kPowersOfTen[static_cast<std::size_t>(exponent)]; }
+
+// 10^0 to 10^19, the powers that fit in 64 bits.
+constexpr std::uint64_t SmallPowerOfTen(int exponent) {
+  return static_cast<std::uint64_t>(kPowersOfTen[static_cast<std::size_t>(exponent)]);
+}
 
 // The value as significand * 2^exponent, read from its 80 bits.
 struct Binary {
@@ -59,9 +64,37 @@ int BinaryMagnitude(const Binary& binary) {
   return (kSignificandBits - 1 - __builtin_clzll(binary.significand)) + binary.exponent;
 }
 
-// floor(e * log10 2) for 0 <= e < 2^16, with log10 2 to 64 bits.
-int DecimalMagnitudeOfPowerOfTwo(int e) {
-  return static_cast<int>((static_cast<Wide>(e) * 0x4D104D427DE7FBCCULL) >> 64);
+// floor(e * log10 2) for 0 <= e <= 16383, from log10 2 rounded down to 64
+// bits: e * log10 2 * 2^64 lies between e * kLog10Of2 and e * kLog10Of2 + e,
+// so the floor is exact wherever adding e to the fraction bits does not carry,
+// which holds for every e of the range (checked below; the nearest carry,
+// at e = 13301, is still 2^48 away).
+constexpr std::uint64_t kLog10Of2 = 0x4D104D427DE7FBCCULL;
+constexpr int DecimalMagnitudeOfPowerOfTwo(int e) {
+  return static_cast<int>((static_cast<Wide>(e) * kLog10Of2) >> 64);
+}
+constexpr bool DecimalMagnitudeIsExact(int e) {
+  const auto fraction = static_cast<std::uint64_t>(static_cast<Wide>(e) * kLog10Of2);
+  return fraction <= UINT64_MAX - static_cast<std::uint64_t>(e);
+}
+static_assert(
+    [] {
+      for (int e = 0; e <= kLargestBinaryMagnitude; ++e) {
+        if (!DecimalMagnitudeIsExact(e)) return false;
+      }
+      return true;
+    }(),
+    "floor(e * log10 2) must be exact for every binary magnitude an extended value has");
+
+// numerator / 2^shift rounded to nearest, ties to even, for a numerator below
+// 2^127.
+Wide RoundedShift(Wide numerator, int shift) {
+  if (shift == 0) return numerator;
+  if (shift >= 128) return 0;
+  const Wide quotient = numerator >> shift;
+  const bool half_bit = ((numerator >> (shift - 1)) & 1) != 0;
+  const bool bits_below_half = (numerator & ((Wide{1} << (shift - 1)) - 1)) != 0;
+  return quotient + (half_bit && (bits_below_half || (quotient & 1) != 0) ? 1 : 0);
 }
 
 // numerator / denominator rounded to nearest, ties to even.
@@ -75,28 +108,50 @@ Wide RoundedQuotient(Wide numerator, Wide denominator) {
 }
 
 // The value times 10^scale rounded to an integer, ties to even, for a value
-// below 2^120 and a scale that leaves fewer than 20 digits.
-Wide ScaledInteger(const Binary& binary, int scale) {
-  Wide numerator = binary.significand;
-  Wide denominator = 1;
+// below 2^120 and a scale that leaves at most 19 digits (at most 10^19 once
+// rounded, below 2^64). With scale >= 0 the denominator is a power of two:
+// significand * 10^scale < 2^64 * 10^17 < 2^121 is shifted right.
+std::uint64_t ScaledInteger(const Binary& binary, int scale) {
   if (scale >= 0) {
-    numerator *= PowerOfTen(scale);
-  } else {
-    denominator = PowerOfTen(-scale);
+    const Wide numerator = static_cast<Wide>(binary.significand) * SmallPowerOfTen(scale);
+    if (binary.exponent >= 0) return static_cast<std::uint64_t>(numerator << binary.exponent);
+    return static_cast<std::uint64_t>(RoundedShift(numerator, -binary.exponent));
   }
+  Wide numerator = binary.significand;
+  Wide denominator = PowerOfTen(-scale);
   if (binary.exponent >= 0) {
     numerator <<= binary.exponent;
-  } else if (-binary.exponent < 128) {
-    denominator <<= -binary.exponent;
   } else {
-    return 0;  // below 2^-64, times at most 10^17: nearer to 0 than to 1
+    denominator <<= -binary.exponent;  // a value of 10^18 or more: exponent > -64
   }
-  return RoundedQuotient(numerator, denominator);
+  return static_cast<std::uint64_t>(RoundedQuotient(numerator, denominator));
 }
 
-// The same for a value of 2^120 or more and a negative scale, on a number of
-// 32-bit limbs large enough for the whole extended range.
-Wide ScaledIntegerOfHugeValue(const Binary& binary, int scale) {
+// The scale that leaves 18 significant digits of a value from 10 to 2^120, or
+// 19 when its leading digits are 10 to 15. Both are decided on the integer
+// part, as the bounds 10^m and 16 * 10^(m-1) are integers.
+int SignificantScale(const Binary& binary) {
+  const Wide whole = binary.exponent >= 0
+                         ? static_cast<Wide>(binary.significand) << binary.exponent
+                         : binary.significand >> -binary.exponent;  // 10 or more: exponent > -64
+  // 10^estimate <= 2^b <= value < 2^(b+1) < 2 * 10^(estimate+1)
+  int magnitude = DecimalMagnitudeOfPowerOfTwo(BinaryMagnitude(binary));
+  if (whole >= PowerOfTen(magnitude + 1)) ++magnitude;
+  const int count = whole < 16 * PowerOfTen(magnitude - 1) ? 19 : 18;
+  return count - 1 - magnitude;
+}
+
+// How the part a division drops compares with half the divisor.
+enum class Dropped { kNothing, kBelowHalf, kHalf, kAboveHalf };
+
+struct Truncated {
+  Wide quotient = 0;
+  Dropped dropped = Dropped::kNothing;
+};
+
+// floor(value / 10^digits) for a value of 2^120 or more, on a number of 32-bit
+// limbs large enough for the whole extended range.
+Truncated TruncatedQuotientOfHugeValue(const Binary& binary, int digits) {
   constexpr int kLimbs = (kExtendedExponentBias + kSignificandBits) / 32 + 2;
   std::uint32_t limbs[kLimbs] = {};
   const int limb_shift = binary.exponent / 32;
@@ -117,114 +172,142 @@ Wide ScaledIntegerOfHugeValue(const Binary& binary, int scale) {
   };
 
   // Nine digits at a time; their remainders only tell whether anything was
-  // dropped, and the last division's remainder decides the rounding.
-  int digits = -scale;
+  // dropped, and the last division's remainder places it against the half.
   bool dropped = false;
   while (digits > 9) {
     dropped = divide(1000000000) != 0 || dropped;
     digits -= 9;
   }
-  const auto last_divisor = static_cast<std::uint32_t>(PowerOfTen(digits));
+  const auto last_divisor = static_cast<std::uint32_t>(SmallPowerOfTen(digits));
   const std::uint64_t twice_remainder = 2ULL * divide(last_divisor);
-  Wide quotient = 0;
-  for (int i = used - 1; i >= 0; --i) quotient = quotient << 32 | limbs[i];
-  if (twice_remainder > last_divisor ||
-      (twice_remainder == last_divisor && (dropped || (quotient & 1) != 0))) {
-    ++quotient;
+  Truncated truncated;
+  for (int i = used - 1; i >= 0; --i) truncated.quotient = truncated.quotient << 32 | limbs[i];
+  if (twice_remainder > last_divisor || (twice_remainder == last_divisor && dropped)) {
+    truncated.dropped = Dropped::kAboveHalf;
+  } else if (twice_remainder == last_divisor) {
+    truncated.dropped = Dropped::kHalf;
+  } else if (twice_remainder != 0 || dropped) {
+    truncated.dropped = Dropped::kBelowHalf;
   }
+  return truncated;
+}
+
+// The truncated quotient with `more` further digits dropped, rounded to
+// nearest, ties to even.
+Wide Rounded(const Truncated& truncated, int more) {
+  Dropped dropped = truncated.dropped;
+  Wide quotient = truncated.quotient;
+  if (more > 0) {
+    const Wide divisor = PowerOfTen(more);
+    const Wide remainder = quotient % divisor;
+    quotient /= divisor;
+    const Wide half = divisor / 2;
+    if (remainder != half) {
+      dropped = remainder < half ? Dropped::kBelowHalf : Dropped::kAboveHalf;
+    } else if (dropped != Dropped::kNothing) {
+      dropped = Dropped::kAboveHalf;
+    } else {
+      dropped = Dropped::kHalf;
+    }
+  }
+  if (dropped == Dropped::kAboveHalf || (dropped == Dropped::kHalf && (quotient & 1) != 0)) ++quotient;
   return quotient;
 }
 
-class TextBuilder {
- public:
-  void Append(char c) { text_.bytes[text_.size++] = c; }
-  void Append(std::string_view part) {
-    for (const char c : part) Append(c);
-  }
-  void AppendDigits(Wide number, int min_digits) {
-    char digits[40];
-    int count = 0;
-    do {
-      digits[count++] = static_cast<char>('0' + static_cast<int>(number % 10));
-      number /= 10;
-    } while (number != 0 || count < min_digits);
-    while (count > 0) Append(digits[--count]);
-  }
-  // Right-aligns the text in the field; a longer text stays whole.
-  RealText Aligned() {
-    if (text_.size < kFieldWidth) {
-      const std::size_t pad = kFieldWidth - text_.size;
-      std::memmove(text_.bytes + pad, text_.bytes, text_.size);
-      std::memset(text_.bytes, ' ', pad);
-      text_.size = kFieldWidth;
-    }
-    return text_;
-  }
-
- private:
-  RealText text_;
-};
-
-int DigitCount(Wide number) {
+int DigitCount(std::uint64_t number) {
   int count = 1;
-  while (number >= 10) number /= 10, ++count;
+  while (count < 20 && number >= SmallPowerOfTen(count)) ++count;
   return count;
+}
+
+char Digit(std::uint64_t digit) { return static_cast<char>('0' + digit); }
+
+// Right-aligns a short text in the field.
+RealText Aligned(std::string_view text) {
+  RealText aligned;
+  std::memset(aligned.bytes, ' ', kFieldWidth);
+  std::memcpy(aligned.bytes + kFieldWidth - text.size(), text.data(), text.size());
+  aligned.size = kFieldWidth;
+  return aligned;
 }
 
 // " d.dE+dddd": two significant digits, half away from zero.
 RealText ExponentForm(const Binary& binary) {
-  const int decimal_magnitude = DecimalMagnitudeOfPowerOfTwo(BinaryMagnitude(binary));
-  const int scale = kSignificantDigits - 1 - decimal_magnitude;
-  const Wide digits = ScaledIntegerOfHugeValue(binary, scale);
-  const int count = DigitCount(digits);
-  Wide leading = digits / PowerOfTen(count - 3);
-  int exponent = count - 1 - scale;
+  // 10^estimate <= value < 2 * 10^(estimate+1), so the value over
+  // 10^(estimate-18) has 19 or 20 digits and fits in 128 bits.
+  const int estimate = DecimalMagnitudeOfPowerOfTwo(BinaryMagnitude(binary));
+  const Truncated truncated = TruncatedQuotientOfHugeValue(binary, estimate - 18);
+  const int extra = truncated.quotient >= PowerOfTen(19) ? 1 : 0;
+  const int magnitude = estimate + extra;
+  // floor(value / 10^(magnitude-1)): the leading two digits of the exact value.
+  const Wide leading_two = truncated.quotient / PowerOfTen(17 + extra);
+  const int count = leading_two < 16 ? 19 : 18;
+  const auto digits = static_cast<std::uint64_t>(Rounded(truncated, 19 + extra - count));
+
+  // 18 digits of 99...9.5 carry to a 19th.
+  const int digit_count = DigitCount(digits);
+  int exponent = magnitude + digit_count - count;
+  std::uint64_t leading = digits / SmallPowerOfTen(digit_count - 3);
   leading = leading / 10 + (leading % 10 >= 5 ? 1 : 0);
   if (leading == 100) leading = 10, ++exponent;
 
-  TextBuilder text;
-  text.Append(binary.negative ? '-' : ' ');
-  text.AppendDigits(leading / 10, 1);
-  text.Append('.');
-  text.AppendDigits(leading % 10, 1);
-  text.Append('E');
-  text.Append(exponent < 0 ? '-' : '+');
-  text.AppendDigits(static_cast<Wide>(exponent < 0 ? -exponent : exponent), 4);
-  return text.Aligned();
+  const auto exponent_digits = static_cast<std::uint64_t>(exponent < 0 ? -exponent : exponent);
+  const char text[] = {binary.negative ? '-' : ' ',
+                       Digit(leading / 10),
+                       '.',
+                       Digit(leading % 10),
+                       'E',
+                       exponent < 0 ? '-' : '+',
+                       Digit(exponent_digits / 1000 % 10),
+                       Digit(exponent_digits / 100 % 10),
+                       Digit(exponent_digits / 10 % 10),
+                       Digit(exponent_digits % 10)};
+  RealText real;
+  std::memcpy(real.bytes, text, sizeof text);
+  real.size = sizeof text;
+  return real;
+}
+
+// The sign, the digits of `whole`, `zeros` zeros, the point and two decimals,
+// right-aligned in the field. Below 2^120 (37 digits before the point) the
+// text takes at most 41 bytes.
+static_assert(sizeof RealText::bytes >= 41);
+RealText FixedText(bool negative, std::uint64_t whole, int zeros, std::uint64_t hundredths) {
+  RealText text;
+  const std::size_t length = (negative ? 1 : 0) + static_cast<std::size_t>(DigitCount(whole) + zeros) + 3;
+  std::memset(text.bytes, ' ', kFieldWidth);
+  text.size = length > kFieldWidth ? length : kFieldWidth;
+  char* next = text.bytes + text.size;
+  *--next = Digit(hundredths % 10);
+  *--next = Digit(hundredths / 10);
+  *--next = '.';
+  for (; zeros > 0 && next > text.bytes; --zeros) *--next = '0';  // never before the buffer
+  do {
+    *--next = Digit(whole % 10);
+    whole /= 10;
+  } while (whole != 0);
+  if (negative) *--next = '-';
+  return text;
 }
 
 RealText FixedForm(const Binary& binary, Extended magnitude) {
-  int scale = kDecimalsBelowTen;
-  if (magnitude >= 10) {
-    scale = kSignificantDigits - 1 - DecimalMagnitudeOfPowerOfTwo(BinaryMagnitude(binary));
-  }
-  const Wide digits = ScaledInteger(binary, scale);
+  const int scale = magnitude >= 10 ? SignificantScale(binary) : kDecimalsBelowTen;
+  const std::uint64_t digits = ScaledInteger(binary, scale);
 
-  Wide whole = 0;
-  Wide hundredths = 0;
-  if (magnitude >= 1e15L) {
-    // No second rounding: the digits stand, places past them are zeros.
-    if (scale >= 2) {
-      whole = digits / PowerOfTen(scale);
-      hundredths = digits / PowerOfTen(scale - 2) % 100;
-    } else {
-      whole = digits / PowerOfTen(scale > 0 ? scale : 0) * PowerOfTen(scale < 0 ? -scale : 0);
-      hundredths = scale == 1 ? digits % 10 * 10 : 0;
-    }
-  } else {
-    const Wide dropped = PowerOfTen(scale - 2);
-    Wide rounded = digits / dropped;
-    if (digits % dropped >= dropped / 2) ++rounded;
-    whole = rounded / 100;
-    hundredths = rounded % 100;
+  if (magnitude < 1e15L) {
+    // Half away from zero to hundredths; scale >= 3 below 10^15.
+    const std::uint64_t unit = SmallPowerOfTen(scale - 2);
+    std::uint64_t hundredths = digits / unit;
+    if (digits % unit >= unit / 2) ++hundredths;
+    return FixedText(binary.negative, hundredths / 100, 0, hundredths % 100);
   }
-
-  TextBuilder text;
-  if (binary.negative) text.Append('-');
-  text.AppendDigits(whole, 1);
-  text.Append('.');
-  text.AppendDigits(hundredths, 2);
-  return text.Aligned();
+  // No second rounding: the digits stand, places past them are zeros.
+  switch (scale) {
+    case 3: return FixedText(binary.negative, digits / 1000, 0, digits / 10 % 100);
+    case 2: return FixedText(binary.negative, digits / 100, 0, digits % 100);
+    case 1: return FixedText(binary.negative, digits / 10, 0, digits % 10 * 10);
+    default: return FixedText(binary.negative, digits, -scale, 0);
+  }
 }
 
 }  // namespace
@@ -232,13 +315,8 @@ RealText FixedForm(const Binary& binary, Extended magnitude) {
 RealText FormatReal(Extended value) {
   const Binary binary = Decompose(value);
   if (binary.special) {
-    TextBuilder text;
-    if ((binary.significand << 1) != 0) {
-      text.Append("Nan");
-    } else {
-      text.Append(binary.negative ? "-Inf" : "+Inf");
-    }
-    return text.Aligned();
+    const bool nan = (binary.significand << 1) != 0;
+    return Aligned(nan ? "Nan" : binary.negative ? "-Inf" : "+Inf");
   }
   const Extended magnitude = binary.negative ? -value : value;  // no fault: a sign change
   constexpr Extended kExponentFormFrom = 0x1p120L;

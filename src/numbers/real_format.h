@@ -17,10 +17,11 @@ struct RealText {
 
 /// Formats `value` right-aligned in 6 characters with 2 decimals, wider when
 /// it needs more. The digits come from two roundings: first to 17 decimal
-/// places (below 10) or to 18 or 19 significant digits (from 10 on), ties to
-/// even; then half away from zero to 2 decimals, except from 10^15 on, where
-/// the digits past the second decimal are dropped. From 2^120 on the value is
-/// written as " d.dE+dddd". Infinities are "+Inf" and "-Inf", NaN is "Nan".
+/// places (below 10) or to 18 significant digits (from 10 on; 19 when the
+/// exact value's leading digits are 10 to 15), ties to even; then half away
+/// from zero to 2 decimals, except from 10^15 on, where the digits past the
+/// second decimal are dropped. From 2^120 on the value is written as
+/// " d.dE+dddd". Infinities are "+Inf" and "-Inf", NaN is "Nan".
 RealText FormatReal(x87::Extended value);
 
 }  // namespace numbers

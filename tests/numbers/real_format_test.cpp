@@ -1,8 +1,8 @@
 // The text of a real in the report: right-aligned in 6 characters with 2
-// decimals, its digits from two roundings (17 decimal places or 18 or 19
-// significant digits, ties to even; then half away from zero to 2 decimals),
-// the plain digits from 10^15 on, the exponent form from 2^120 on, and the
-// texts of the infinities and NaN.
+// decimals, its digits from two roundings (17 decimal places, or 18
+// significant digits, 19 for leading digits 10 to 15, ties to even; then half
+// away from zero to 2 decimals), the plain digits from 10^15 on, the exponent
+// form from 2^120 on, and the texts of the infinities and NaN.
 #include "numbers/real_format.h"
 
 #include <gtest/gtest.h>
@@ -42,25 +42,6 @@ constexpr Extended Double(double value) { return value; }
 constexpr Extended kInfinity = std::numeric_limits<Extended>::infinity();
 constexpr Extended kNaN = std::numeric_limits<Extended>::quiet_NaN();
 
-TEST(RealFormatTest, ReportValues) {
-  SKIP_WITHOUT_REAL_EXTENDED_PRECISION();
-  ExpectTexts({
-      {"0", 0.0L, "  0.00"},
-      {"0.125", 0.125L, "  0.13"},
-      {"-0.125", -0.125L, " -0.13"},
-      {"-12.25", -12.25L, "-12.25"},
-      {"180", 180.0L, "180.00"},
-      {"double 9.999", Double(9.999), " 10.00"},
-      {"double 0.995", Double(0.995), "  1.00"},
-      {"double 2.675", Double(2.675), "  2.67"},
-      {"double -0.001", Double(-0.001), " -0.00"},
-      {"negative zero", -0.0L, " -0.00"},
-      {"1.25e37 in extended", 1.25e37L, " 1.3E+0037"},
-      {"positive infinity", kInfinity, "  +Inf"},
-      {"NaN", kNaN, "   Nan"},
-  });
-}
-
 // The first rounding lifts a value just below a half to the half itself,
 // which the second rounding then takes away from zero; a single rounding of
 // the exact value to 2 places goes the other way.
@@ -85,9 +66,9 @@ TEST(RealFormatTest, RoundsTwiceWhereOneRoundingGoesTheOtherWay) {
       {"12.125", 12.125L, " 12.13", " 12.12"},
       // 10.0249999999999999996...: 19 digits give 10.02500000000000000.
       {"extended 10.025", 10.025L, " 10.03", " 10.02"},
-      // 100.004999999999999997...: 18 digits give 100.005000000000000.
+      // 100.004999999999999997...: 19 digits give 100.0050000000000000.
       {"extended 100.005", 100.005L, "100.01", "100.00"},
-      // 1000000000000.00499999523...: 18 digits give 1000000000000.00500.
+      // 1000000000000.00499999523...: 19 digits give 1000000000000.005000.
       {"extended 1e12 + 0.005", 1000000000000.005L, "1000000000000.01", "1000000000000.00"},
       // From 10^15 on the digits past the second decimal are dropped.
       {"1e15 + 0.375", 1e15L + 0.375L, "1000000000000000.37", "1000000000000000.38"},
@@ -106,6 +87,11 @@ TEST(RealFormatTest, RoundsTwiceWhereOneRoundingGoesTheOtherWay) {
 
 TEST(RealFormatTest, RoundsToTwoDecimals) {
   ExpectTexts({
+      {"0", 0.0L, "  0.00"},
+      {"-12.25", -12.25L, "-12.25"},
+      // The sign stays when the value rounds to zero, and on zero itself.
+      {"double -0.001", Double(-0.001), " -0.00"},
+      {"negative zero", -0.0L, " -0.00"},
       // 1.00499999999999989...: 17 places keep the 4.
       {"double 1.005", Double(1.005), "  1.00"},
       // 2.67499999999999982...
@@ -130,6 +116,7 @@ TEST(RealFormatTest, RoundsToTwoDecimals) {
 // A carry adds a digit before the point; a longer text is never cut.
 TEST(RealFormatTest, WidensTheFieldForLongerTexts) {
   ExpectTexts({
+      {"180: the field exactly", 180.0L, "180.00"},
       {"double 9.999", Double(9.999), " 10.00"},
       // 99.9950000000000045...
       {"double 99.995", Double(99.995), "100.00"},
@@ -163,11 +150,10 @@ TEST(RealFormatTest, WritesTheDigitsThemselvesFromTenToTheFifteen) {
       {"2^59 + 1", 576460752303423489.0L, "576460752303423489.00"},
       {"10^18 + 1", 1000000000000000001.0L, "1000000000000000001.00"},
       // 18 digits: the last digit becomes a zero, rounded...
-      {"1234567890123456789", 1234567890123456789.0L, "1234567890123456790.00"},
+      {"2345678901234567896", 2345678901234567896.0L, "2345678901234567900.00"},
       // ...ties to even.
       {"9223372036854775805", 9223372036854775805.0L, "9223372036854775800.00"},
       {"9223372036854775815", 9223372036854775815.0L, "9223372036854775820.00"},
-      {"2^64 - 1", 18446744073709551615.0L, "18446744073709551620.00"},
       // The largest values below 2^120, as double and as extended.
       {"double 2^120 - 2^67", Double(0x1p120 - 0x1p67), "1329227995784915725000000000000000000.00"},
       {"-(2^120 - 2^67)", -(0x1p120L - 0x1p67L), "-1329227995784915725000000000000000000.00"},
@@ -181,7 +167,7 @@ TEST(RealFormatTest, WritesTheExponentFormFromTwoToThe120) {
       {"2^120", 0x1p120L, " 1.3E+0036"},
       {"-2^120", -0x1p120L, "-1.3E+0036"},
       {"1.25e37 in extended", 1.25e37L, " 1.3E+0037"},
-      // 12499999999999999718...: 18 digits keep the 4s.
+      // 12499999999999999718...: 19 digits keep the 4s.
       {"double 1.25e37", Double(1.25e37), " 1.2E+0037"},
       {"double 1.15e37", Double(1.15e37), " 1.2E+0037"},
       {"double 1e100", Double(1e100), " 1.0E+0100"},
@@ -194,6 +180,47 @@ TEST(RealFormatTest, WritesTheExponentFormFromTwoToThe120) {
       {"largest extended", std::numeric_limits<Extended>::max(), " 1.2E+4932"},
       {"most negative extended", std::numeric_limits<Extended>::lowest(), "-1.2E+4932"},
   });
+}
+
+// From 10 on the first rounding keeps 19 significant digits when the exact
+// value's leading digits are 10 to 15, 18 otherwise; each row also shows the
+// first rounding with the other count, which would print otherwise.
+TEST(RealFormatTest, KeepsNineteenDigitsOnlyForLeadingTenToFifteen) {
+  SKIP_WITHOUT_REAL_EXTENDED_PRECISION();
+  struct DigitCount {
+    const char* name;
+    Extended value;
+    int digits;
+    std::string_view text;
+    const char* other_count;  // printf's first rounding with the other count
+  };
+  const DigitCount cases[] = {
+      // 16099999999999998951424
+      {"double 1.61e22", Double(1.61e22), 18, "16099999999999999000000.00", "1.609999999999999895e+22"},
+      {"2^60", 0x1p60L, 19, "1152921504606846976.00", "1.15292150460684698e+18"},
+      {"1234567890123456789", 1234567890123456789.0L, 19, "1234567890123456789.00",
+       "1.23456789012345679e+18"},
+      // 147573952589676412928
+      {"2^67", 0x1p67L, 19, "147573952589676412900.00", "1.47573952589676413e+20"},
+      // 18446744073709551615
+      {"2^64 - 1", 18446744073709551615.0L, 18, "18446744073709551600.00", "1.844674407370955162e+19"},
+      // 625999999999999945474048
+      {"double 6.26e23", Double(6.26e23), 18, "625999999999999945000000.00", "6.259999999999999455e+23"},
+      // Either side of 16 * 10^19: 159999999999999996928 and 160000000000000003072.
+      {"1.6e20 - 3 * 2^10", 1.6e20L - 3072, 19, "159999999999999996900.00", "1.59999999999999997e+20"},
+      {"1.6e20 + 3 * 2^10", 1.6e20L + 3072, 18, "160000000000000003000.00", "1.600000000000000031e+20"},
+      // 17499999999999999974944...: 18 digits give 1.75000000000000000E56,
+      // which the second rounding takes away from zero.
+      {"double 1.75e56", Double(1.75e56), 18, " 1.8E+0056", "1.749999999999999997e+56"},
+      // 14499999999999999994698...: 19 digits keep the 9s.
+      {"4 ulp below extended 1.45e40", 0xaa7259ad6d195520p70L, 19, " 1.4E+0040", "1.45000000000000000e+40"},
+  };
+  for (const DigitCount& c : cases) {
+    EXPECT_EQ(Format(c.value), c.text) << c.name;
+    char other[64];
+    std::snprintf(other, sizeof other, "%.*Le", c.digits == 19 ? 17 : 18, c.value);
+    EXPECT_STREQ(other, c.other_count) << c.name;
+  }
 }
 
 TEST(RealFormatTest, WritesInfinitiesAndNaN) {
@@ -224,6 +251,19 @@ DecimalText Scientific(Extended magnitude, int places) {
   return {text.substr(0, 1) + text.substr(2, e - 2), std::atoi(text.c_str() + e + 1) - places};
 }
 
+// Whether the exact value's leading digits are 10 to 15. The value is an
+// integer times 2^(b-63), b = floor(log2): from b = 63 on an integer below
+// 2^(b+1), of at most b/3 + 2 digits; below, an integer below 2^64 times
+// 5^(63-b) over 10^(63-b), of at most 20 + (63-b) significant digits. printf
+// with that many digits writes the value exactly.
+bool LeadsWithTenToFifteen(Extended magnitude) {
+  const int b = std::ilogb(magnitude);
+  const int places = b >= 63 ? b / 3 + 2 : 20 + (63 - b);
+  std::vector<char> text(static_cast<std::size_t>(places) + 16);
+  std::snprintf(text.data(), text.size(), "%.*Le", places, magnitude);
+  return text[0] == '1' && text[2] <= '5';
+}
+
 DecimalText FirstRounding(Extended magnitude) {
   if (magnitude < 10) {
     char buffer[64];
@@ -232,13 +272,7 @@ DecimalText FirstRounding(Extended magnitude) {
     text.erase(text.find('.'), 1);
     return {text, -17};
   }
-  const int binary_magnitude = std::ilogb(magnitude);  // floor(log2)
-  const int k = static_cast<int>(std::floor(binary_magnitude * std::log10(2.0L)));
-  // 19 digits when magnitude / 10^k is 10 or more. If the value is below
-  // 10^(k+1) but 19 digits carry up to it, 18 digits carry to it as well.
-  DecimalText nineteen = Scientific(magnitude, 18);
-  if (nineteen.exponent + 18 == k + 1) return nineteen;
-  return Scientific(magnitude, 17);
+  return Scientific(magnitude, LeadsWithTenToFifteen(magnitude) ? 18 : 17);
 }
 
 // Adds one to a string of decimal digits.
@@ -344,23 +378,32 @@ std::vector<Extended> OracleValues() {
     add(near_extended);
     add(std::nextafter(near_extended, 1e300L));
   }
-  // Near powers of ten and the borders of the forms.
-  for (int exponent = -3; exponent <= 40; ++exponent) {
+  // Near powers of ten, near 16 times a power of ten, where the digit count
+  // changes, and the borders of the forms.
+  auto add_neighbours = [&](const char* lead, int exponent) {
     char text[16];
-    std::snprintf(text, sizeof text, "1e%d", exponent);
-    double below_double = std::strtod(text, nullptr);
-    double above_double = below_double;
+    std::snprintf(text, sizeof text, "%se%d", lead, exponent);
     Extended below = std::strtold(text, nullptr);
     Extended above = below;
     add(below);
-    add(below_double);
     for (int step = 0; step < 20; ++step) {
       add(below = std::nextafter(below, 0.0L));
-      add(above = std::nextafter(above, 1e300L));
+      add(above = std::nextafter(above, kInfinity));
+    }
+    if (exponent > 300) return;
+    double below_double = std::strtod(text, nullptr);
+    double above_double = below_double;
+    add(below_double);
+    for (int step = 0; step < 20; ++step) {
       add(below_double = std::nextafter(below_double, 0.0));
       add(above_double = std::nextafter(above_double, 1e300));
     }
+  };
+  for (int exponent = -3; exponent <= 40; ++exponent) {
+    add_neighbours("1", exponent);
+    add_neighbours("1.6", exponent);
   }
+  for (const int exponent : {56, 308, 4931}) add_neighbours("1.6", exponent);
   for (int step = -2000; step <= 2000; ++step) add(1e15L + step * 0x1p-6L);
   for (int step = -2000; step <= 2000; ++step) add(10.0L + step * 0x1p-58L);
   Extended below_border = 0x1p120L;
