@@ -2,10 +2,12 @@
 // console dialogue.
 #include <csignal>
 
+#include "command_line.h"
 #include "console/console.h"
 #include "run_menu.h"
 
-int main() {
+int main(int argc, char** argv) {
+  if (const std::optional<int> status = AnswerCommandLine(argc, argv)) return *status;
   // A closed output pipe makes the write fail and the failure report run,
   // instead of killing the process.
   std::signal(SIGPIPE, SIG_IGN);

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
+#include <vector>
 
 namespace testing_support {
 namespace {
@@ -40,6 +41,9 @@ RunResult RunProgram(const std::string& program, std::string_view input, const R
   Check(pipe2(in_pipe, O_CLOEXEC) == 0, "pipe");
   Check(pipe2(out_pipe, O_CLOEXEC) == 0, "pipe");
   Check(pipe2(err_pipe, O_CLOEXEC) == 0, "pipe");
+  std::vector<char*> argv{const_cast<char*>(program.c_str())};
+  for (const std::string& argument : options.arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
 
   const pid_t child = fork();
   Check(child >= 0, "fork");
@@ -48,7 +52,7 @@ RunResult RunProgram(const std::string& program, std::string_view input, const R
     SetUpChildStream(STDIN_FILENO, options.input, in_pipe[0], O_RDONLY);
     SetUpChildStream(STDOUT_FILENO, options.output, out_pipe[1], O_WRONLY);
     dup2(err_pipe[1], STDERR_FILENO);
-    execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+    execv(program.c_str(), argv.data());
     _exit(127);
   }
   close(in_pipe[0]);

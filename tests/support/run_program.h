@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace testing_support {
 
@@ -27,6 +28,8 @@ struct RunOptions {
   StreamSetup output;
   /// Close the read end of the output pipe after this many bytes (-1: never).
   long close_output_after = -1;
+  /// The arguments after the program's path.
+  std::vector<std::string> arguments;
 };
 
 /// Runs `program` feeding `input` through a pipe, which is then closed.
