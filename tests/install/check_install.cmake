@@ -1,6 +1,7 @@
-# Installs the build into a fresh prefix and checks that the programs and their
-# manual pages land where a console tool's do, that the installed program runs,
-# and that each page formats without a single warning.
+# Installs the build into a fresh prefix and checks that the programs, their
+# compressed manual pages, the licence and the changelog land where a console
+# tool's do, that the installed program runs, and that each page formats
+# without a single warning, in a UTF-8 locale and in the C locale.
 #
 #   cmake -DBUILD_DIR=<build> -DPREFIX=<empty dir to use> -P check_install.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -29,21 +30,27 @@ foreach(program IN ITEMS triangle triangle-utf8)
   endif()
 endforeach()
 
-set(english_page ${PREFIX}/share/man/man1/triangle.1)
-set(japanese_page ${PREFIX}/share/man/ja/man1/triangle.1)
+foreach(document IN ITEMS copyright changelog.gz)
+  if(NOT EXISTS ${PREFIX}/share/doc/triangle/${document})
+    fail("missing share/doc/triangle/${document}")
+  endif()
+endforeach()
+
+set(english_page ${PREFIX}/share/man/man1/triangle.1.gz)
+set(japanese_page ${PREFIX}/share/man/ja/man1/triangle.1.gz)
 foreach(page IN ITEMS ${english_page} ${japanese_page})
   if(NOT EXISTS ${page})
     fail("missing ${page}")
   endif()
   # triangle-utf8(1) is a link to the page beside it.
   get_filename_component(dir ${page} DIRECTORY)
-  if(IS_SYMLINK ${dir}/triangle-utf8.1)
-    file(READ_SYMLINK ${dir}/triangle-utf8.1 target)
+  if(IS_SYMLINK ${dir}/triangle-utf8.1.gz)
+    file(READ_SYMLINK ${dir}/triangle-utf8.1.gz target)
   else()
     set(target "")
   endif()
-  if(NOT target STREQUAL "triangle.1")
-    fail("${dir}/triangle-utf8.1 is not a link to triangle.1")
+  if(NOT target STREQUAL "triangle.1.gz")
+    fail("${dir}/triangle-utf8.1.gz is not a link to triangle.1.gz")
   endif()
 endforeach()
 if(failures)
@@ -58,28 +65,47 @@ if(NOT result EQUAL 0 OR NOT output MATCHES "三角形の形" OR NOT errors STRE
   fail("installed triangle-utf8 answered 6 with status ${result}, errors \"${errors}\", output:\n${output}")
 endif()
 
-# Each page formats without warnings: as man-db shows it on a UTF-8 terminal of
-# 80 columns (for the installed Japanese page it adds groff's Japanese line
-# breaking), and as groff alone formats it, with and without that breaking.
-macro(check_formats)
-  execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C.UTF-8 MANWIDTH=80 ${ARGN}
+# Each page formats without warnings and shows what it should: as man-db
+# shows it on a terminal of 80 columns in a UTF-8 locale (for the installed
+# Japanese page it adds groff's Japanese line breaking) and in the C locale,
+# where the English page gives each Japanese text's English sense in angle
+# brackets and the Japanese page only a note in English; and as groff alone
+# formats it, with and without that breaking, for a UTF-8 and an ASCII
+# terminal (-P-cbou: plain characters, without the overstriking of bold).
+macro(check_formats locale shown_text)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=${locale} MANWIDTH=80 ${ARGN}
                   RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
-  if(NOT result EQUAL 0 OR NOT errors STREQUAL "" OR NOT output MATCHES "triangle-utf8")
+  if(NOT result EQUAL 0 OR NOT errors STREQUAL "" OR NOT output MATCHES "${shown_text}")
     string(REPLACE ";" " " shown "${ARGN}")
-    fail("${shown}: status ${result}, messages:\n${errors}")
+    fail("LC_ALL=${locale} ${shown}: status ${result}, expected \"${shown_text}\", messages:\n${errors}")
   endif()
 endmacro()
+
+set(sample "三角形になりません")
+set(sample_ascii "<not a triangle>")
+set(japanese_note "This is the Japanese manual page")
 
 find_program(MAN man)
 find_program(GROFF groff)
 if(MAN)
-  check_formats(${MAN} --warnings -P cat -l ${english_page})
-  check_formats(${MAN} --warnings -P cat -l ${japanese_page})
+  check_formats(C.UTF-8 "${sample}" ${MAN} --warnings -P cat -l ${english_page})
+  check_formats(C.UTF-8 "${sample}" ${MAN} --warnings -P cat -l ${japanese_page})
+  check_formats(C "${sample_ascii}" ${MAN} --warnings -P cat -l ${english_page})
+  check_formats(C "${japanese_note}" ${MAN} --warnings -P cat -l ${japanese_page})
 endif()
 if(GROFF)
-  check_formats(${GROFF} -man -Tutf8 -ww -k ${english_page})
-  check_formats(${GROFF} -man -Tutf8 -ww -k ${japanese_page})
-  check_formats(${GROFF} -mja -man -Tutf8 -ww -k ${japanese_page})
+  foreach(page IN ITEMS english_page japanese_page)
+    execute_process(COMMAND gzip -dc ${${page}} OUTPUT_FILE ${PREFIX}/${page}.1 RESULT_VARIABLE result)
+    if(NOT result EQUAL 0)
+      fail("gzip -dc ${${page}} failed (${result})")
+    endif()
+  endforeach()
+  set(groff ${GROFF} -man -ww -k -P-cbou)
+  check_formats(C.UTF-8 "${sample}" ${groff} -Tutf8 ${PREFIX}/english_page.1)
+  check_formats(C.UTF-8 "${sample}" ${groff} -Tutf8 ${PREFIX}/japanese_page.1)
+  check_formats(C.UTF-8 "${sample}" ${groff} -mja -Tutf8 ${PREFIX}/japanese_page.1)
+  check_formats(C.UTF-8 "${sample_ascii}" ${groff} -Tascii ${PREFIX}/english_page.1)
+  check_formats(C.UTF-8 "${japanese_note}" ${groff} -Tascii ${PREFIX}/japanese_page.1)
 endif()
 if(NOT MAN AND NOT GROFF)
   message(STATUS "Neither man nor groff is installed: the pages are not formatted")
