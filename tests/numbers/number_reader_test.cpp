@@ -18,9 +18,11 @@ namespace {
 class StringStream {
  public:
   explicit StringStream(std::string_view bytes, std::size_t block = 128) : bytes_(bytes), block_(block) {}
-  int Peek() const { return at_ < bytes_.size() ? static_cast<unsigned char>(bytes_[at_]) : -1; }
+  [[nodiscard]] int Peek() const {
+    return at_ < bytes_.size() ? static_cast<unsigned char>(bytes_[at_]) : -1;
+  }
   void Skip() { ++at_; }
-  bool HasBufferedByte() const { return at_ < bytes_.size() && at_ % block_ != 0; }
+  [[nodiscard]] bool HasBufferedByte() const { return at_ < bytes_.size() && at_ % block_ != 0; }
   [[nodiscard]] std::string_view Rest() const { return bytes_.substr(at_); }
 
  private:

@@ -50,10 +50,8 @@ inline constexpr std::string_view kNotWholeNumbers[] = {
     "0x100000000",
     kFullWidthThreeUtf8,
     kFullWidthThreeCp932,
-    "\xE3\x80\x80"
-    "6",  // a full-width space, in UTF-8 and in CP932, does not separate
-    "\x81\x40"
-    "6",
+    "\343\200\2006",  // a full-width space, in UTF-8 and in CP932, does not separate
+    "\201\1006",
     "1\x82\x54",
     std::string_view("1\0", 2),
 };
