@@ -5,6 +5,8 @@
 #   cmake -DWINE=<wine> -DWINESERVER=<wineserver> -P start_wine.cmake   (WINEPREFIX set)
 cmake_minimum_required(VERSION 3.25)
 
+# The server runs in the prefix, which it does not make.
+file(MAKE_DIRECTORY $ENV{WINEPREFIX})
 # The server ends by itself a minute after its last program. It keeps the
 # streams it is given, so it is given none of the test's: the test would last
 # as long as the server.

@@ -3,6 +3,9 @@
 # on the .exe programs, and so do the cases that only Windows has. Every test
 # here has the label "windows"; without the cross compiler or Wine one test
 # says what to install and is skipped.
+# Everything the windows preset builds.
+add_custom_target(windows)
+
 find_program(TRIANGLE_MINGW_CXX x86_64-w64-mingw32-g++-posix)
 find_program(TRIANGLE_MINGW_OBJDUMP x86_64-w64-mingw32-objdump)
 find_program(TRIANGLE_WINE NAMES wine wine64)
@@ -42,6 +45,7 @@ ExternalProject_Add(windows_programs
 add_executable(windows_tests windows/windows_test.cpp)
 target_link_libraries(windows_tests PRIVATE test_support GTest::gtest_main)
 add_dependencies(windows_tests windows_programs)
+add_dependencies(windows windows_programs dialogue_tests triangle_tests windows_tests)
 
 # Wine keeps its Windows in a prefix of the build's own, made the first time;
 # its server runs from before the first test until after the last.
