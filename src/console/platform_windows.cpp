@@ -29,7 +29,7 @@ DWORD LastErrorOr(DWORD fallback) {
 
 // A standard handle, or none when the process was started without it.
 HANDLE StandardHandle(DWORD which) {
-  const HANDLE handle = GetStdHandle(which);
+  HANDLE handle = GetStdHandle(which);
   return handle == INVALID_HANDLE_VALUE ? nullptr : handle;
 }
 

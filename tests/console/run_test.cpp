@@ -42,8 +42,9 @@ void DivideByZero() {
 
 TEST(RunInProcessTest, RunsEndedByAFaultFollowOneAnother) {
   SKIP_WITHOUT_REAL_EXTENDED_PRECISION();
-  const std::string expected = Encode(Build::kCp932, "dividing\r\nEZeroDivideがモジュール console_tests の XXXXXXXX "
-                                                     "で発生しました。\n0 による浮動小数点数除算.\r\n");
+  const std::string expected = Encode(Build::kCp932,
+                                      "dividing\r\nEZeroDivideがモジュール console_tests の XXXXXXXX "
+                                      "で発生しました。\n0 による浮動小数点数除算.\r\n");
   for (int run = 1; run <= 3; ++run) {
     SCOPED_TRACE("run " + std::to_string(run));
     StringSystem system;

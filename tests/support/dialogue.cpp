@@ -22,7 +22,8 @@ std::string Labelled(std::string_view label, std::string_view value, std::string
 }  // namespace
 
 std::string ProgramPath(Build build) {
-  const char* const named = std::getenv(build == Build::kCp932 ? "TRIANGLE_CP932_PROGRAM" : "TRIANGLE_UTF8_PROGRAM");
+  const char* const named =
+      std::getenv(build == Build::kCp932 ? "TRIANGLE_CP932_PROGRAM" : "TRIANGLE_UTF8_PROGRAM");
   if (named != nullptr && *named != '\0') return named;
   return build == Build::kCp932 ? TRIANGLE_CP932 : TRIANGLE_UTF8;
 }

@@ -22,7 +22,8 @@ std::string ProgramPath(Build build);
 /// The program's file name, as its failure report shows it.
 std::string ProgramName(Build build);
 /// The command that starts the program: its path, after the launcher that
-/// the environment names in TRIANGLE_LAUNCHER (such as wine), if any.
+/// the environment names in TRIANGLE_LAUNCHER (a path, such as wine's), if
+/// any.
 std::vector<std::string> ProgramCommand(Build build);
 
 /// The bytes a build writes for a UTF-8 text.

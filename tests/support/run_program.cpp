@@ -58,7 +58,8 @@ Descriptor ChildEnd(const StreamSetup& setup, bool child_reads, Descriptor& runn
 
 }  // namespace
 
-RunResult RunProgram(const std::vector<std::string>& command, std::string_view input, const RunOptions& options) {
+RunResult RunProgram(const std::vector<std::string>& command, std::string_view input,
+                     const RunOptions& options) {
   Descriptor in_fd, out_fd, err_fd;
   std::optional<ChildProcess> child;
   {

@@ -19,8 +19,8 @@
 namespace {
 
 [[noreturn]] void Fail(const char* what) {
-  const std::string line = std::string("start_with_handles: ") + what + " failed (" +
-                           std::to_string(GetLastError()) + ")\r\n";
+  const std::string line =
+      std::string("start_with_handles: ") + what + " failed (" + std::to_string(GetLastError()) + ")\r\n";
   DWORD written = 0;
   WriteFile(GetStdHandle(STD_ERROR_HANDLE), line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
   ExitProcess(125);
@@ -28,7 +28,8 @@ namespace {
 
 HANDLE Inheritable(HANDLE handle) {
   if (handle == nullptr || handle == INVALID_HANDLE_VALUE) return nullptr;
-  if (SetHandleInformation(handle, HANDLE_FLAG_INHERIT, HANDLE_FLAG_INHERIT) == 0) Fail("SetHandleInformation");
+  if (SetHandleInformation(handle, HANDLE_FLAG_INHERIT, HANDLE_FLAG_INHERIT) == 0)
+    Fail("SetHandleInformation");
   return handle;
 }
 
@@ -41,7 +42,7 @@ void MakePipe(HANDLE& read_end, HANDLE& write_end) {
 // Copies this program's standard input into `pipe` until it ends, then
 // closes the pipe.
 void FeedAndClose(HANDLE pipe) {
-  const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+  HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
   char buffer[4096];
   DWORD count = 0;
   while (ReadFile(input, buffer, sizeof buffer, &count, nullptr) != 0 && count > 0) {

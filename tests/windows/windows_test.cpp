@@ -42,7 +42,8 @@ class WindowsTest : public ::testing::TestWithParam<Build> {
     starter_ = Setting("TRIANGLE_START_WITH_HANDLES");
     objdump_ = Setting("TRIANGLE_OBJDUMP");
     if (launcher_.empty() || starter_.empty() || objdump_.empty()) {
-      GTEST_SKIP() << "runs only in the windows test preset, which names Wine, start_with_handles and objdump";
+      GTEST_SKIP()
+          << "runs only in the windows test preset, which names Wine, start_with_handles and objdump";
     }
   }
 
@@ -126,7 +127,8 @@ std::optional<std::uint64_t> ReportedLocation(Build build, const std::string& ou
   if (end == std::string::npos || end < 8 + before.size()) return std::nullopt;
   if (output.compare(end - 8 - before.size(), before.size(), before) != 0) return std::nullopt;
   const std::string digits = output.substr(end - 8, 8);
-  if (!std::all_of(digits.begin(), digits.end(), [](char c) { return std::isdigit(c) || (c >= 'A' && c <= 'F'); })) {
+  if (!std::all_of(digits.begin(), digits.end(),
+                   [](char c) { return std::isdigit(c) || (c >= 'A' && c <= 'F'); })) {
     return std::nullopt;
   }
   return std::stoull(digits, nullptr, 16);
@@ -171,8 +173,9 @@ TEST_P(WindowsTest, ReportLocatesTheFailureInTheProgramsCode) {
     SCOPED_TRACE(c.input);
     const RunResult result = RunProgram(ProgramCommand(build), c.input);
     EXPECT_EQ(result.exit_status, 1);
-    const std::string expected_start = Encode(build, Banner() + Menu() + c.shown + std::string(c.failure_class) +
-                                                         "がモジュール " + ProgramName(build) + " の ");
+    const std::string expected_start =
+        Encode(build, Banner() + Menu() + c.shown + std::string(c.failure_class) + "がモジュール " +
+                          ProgramName(build) + " の ");
     EXPECT_EQ(result.output.substr(0, expected_start.size()), expected_start);
     EXPECT_EQ(ProgramName(build), build == Build::kCp932 ? "triangle.exe" : "triangle-utf8.exe");
     EXPECT_EQ(MaskLocation(build, result.output),

@@ -8,7 +8,7 @@ add_custom_target(windows)
 
 find_program(TRIANGLE_MINGW_CXX x86_64-w64-mingw32-g++-posix)
 find_program(TRIANGLE_MINGW_OBJDUMP x86_64-w64-mingw32-objdump)
-find_program(TRIANGLE_WINE NAMES wine wine64)
+find_program(TRIANGLE_WINE NAMES wine wine64 PATHS /usr/lib/wine)
 find_program(TRIANGLE_WINESERVER NAMES wineserver wineserver64 PATHS /usr/lib/wine)
 
 set(windows_missing "")
