@@ -33,16 +33,16 @@ void RunProgram(Dialogue dialogue) {
 }
 
 // A run inside a harness ends by a jump from EndRun back to here, across the
-// frames of the dialogue (and, after an arithmetic fault, out of the signal
+// frames of the dialogue (and, after an arithmetic fault, out of the fault's
 // handler). That is sound because none of those frames holds an object with
 // a destructor, a lock or memory of its own: the dialogue's locals are
-// numbers, views of constant texts and the stream buffers live here. The
-// jump restores the signal mask, and the x87 unit is reset afterwards, as a
-// fault can leave values on its register stack.
+// numbers, views of constant texts and the stream buffers live here.
+// Releasing the faults afterwards puts back what the handler may have left:
+// the x87 unit's register stack and, on Linux, the blocked SIGFPE.
 int RunInProcess(Dialogue dialogue, System& system) {
-  sigjmp_buf harness_return;
+  std::jmp_buf harness_return;
   run.harness_return = &harness_return;
-  if (sigsetjmp(harness_return, 1) == 0) {
+  if (setjmp(harness_return) == 0) {
     Begin(system);
     dialogue();
     EndRun(0);
@@ -56,7 +56,7 @@ void EndRun(int status) {
   run.output.WriteOut();
   if (run.harness_return == nullptr) ExitProcess(status);
   run.status = status;
-  siglongjmp(*run.harness_return, 1);
+  std::longjmp(*run.harness_return, 1);
 }
 
 }  // namespace console

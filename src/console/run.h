@@ -35,7 +35,7 @@ struct RunState {
   OutputStream output;
   IoError pending;  // the error the next console check acts on
   // Where EndRun goes back to in a harness's process; none: the process ends.
-  sigjmp_buf* harness_return = nullptr;
+  std::jmp_buf* harness_return = nullptr;
   int status = 0;
 };
 

@@ -16,7 +16,7 @@ using ArithmeticFaultHandler = void (*)(ArithmeticFault fault, std::uintptr_t lo
 /// Sets 64-bit precision with rounding to nearest, unmasks invalid operation,
 /// division by zero and overflow (underflow, denormals and inexact results
 /// stay silent), and sends each fault the unit raises to `handler`. Any other
-/// arithmetic signal keeps the system's default action.
+/// arithmetic signal or exception keeps the system's default handling.
 void TrapArithmeticFaults(ArithmeticFaultHandler handler);
 
 /// Puts back the control word and the fault handling that were in force

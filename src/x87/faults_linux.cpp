@@ -7,17 +7,15 @@
 #include <csignal>
 #include <cstdint>
 
+#include "x87/control_word.h"
 #include "x87/faults.h"
 
 namespace x87 {
 namespace {
 
-// x87 control word: all exceptions masked but invalid operation (bit 0),
-// zero divide (bit 2) and overflow (bit 3); 64-bit precision; round to nearest.
-constexpr std::uint16_t kControlWord = 0x037F & ~(0x0001 | 0x0004 | 0x0008);
-
 ArithmeticFaultHandler fault_handler = nullptr;
 struct sigaction previous_action {};
+sigset_t previous_mask{};
 std::uint16_t previous_control_word = 0;
 
 // Only the unit's own exceptions are faults of the computation; a SIGFPE sent
@@ -62,17 +60,15 @@ void TrapArithmeticFaults(ArithmeticFaultHandler handler) {
   sigset_t arithmetic_signal;
   sigemptyset(&arithmetic_signal);
   sigaddset(&arithmetic_signal, SIGFPE);
-  sigprocmask(SIG_UNBLOCK, &arithmetic_signal, nullptr);
-
-  asm volatile("fnstcw %0" : "=m"(previous_control_word));
-  const std::uint16_t control_word = kControlWord;
-  asm volatile("fnclex\n\tfldcw %0" : : "m"(control_word));
+  sigprocmask(SIG_UNBLOCK, &arithmetic_signal, &previous_mask);
+  previous_control_word = detail::LoadTrappingControlWord();
 }
 
 void ReleaseArithmeticFaults() {
-  // fninit also empties the register stack, which a fault can leave holding
-  // the values of the step it stopped.
-  asm volatile("fninit\n\tfldcw %0" : : "m"(previous_control_word));
+  detail::ResetUnit(previous_control_word);
+  // A harness's run that a fault ended has left the handler by a jump, with
+  // SIGFPE still blocked as it is while the handler runs.
+  sigprocmask(SIG_SETMASK, &previous_mask, nullptr);
   sigaction(SIGFPE, &previous_action, nullptr);
   fault_handler = nullptr;
 }

@@ -55,7 +55,7 @@ TEST_P(CommandLineTest, FirstArgumentHelpOrVersionIsAnsweredInsteadOfTheDialogue
   };
   for (const auto& [arguments, output] : cases) {
     SCOPED_TRACE("arguments " + ::testing::PrintToString(arguments));
-    const RunResult result = RunProgram(ProgramPath(GetParam()), kSix, WithArguments(arguments));
+    const RunResult result = RunProgram(ProgramCommand(GetParam()), kSix, WithArguments(arguments));
     EXPECT_EQ(result.output, output);
     EXPECT_EQ(result.exit_status, 0);
     EXPECT_EQ(result.errors, "");
@@ -84,7 +84,7 @@ TEST_P(CommandLineTest, AnswerThatCannotBeWrittenEndsWithStatusOne) {
       RunOptions options = WithArguments({option});
       options.output.closed = closed;
       if (!closed) options.output.path = "/dev/full";
-      const RunResult result = RunProgram(ProgramPath(GetParam()), kSix, options);
+      const RunResult result = RunProgram(ProgramCommand(GetParam()), kSix, options);
       EXPECT_EQ(result.exit_status, 1);
       EXPECT_EQ(result.errors, "");
     }

@@ -138,7 +138,7 @@ TEST_P(EnvironmentTest, SigfpeFromOutsideIsNoArithmeticFault) {
 // The failure report after an answer that is not a number, from a copy of
 // the program under another name.
 std::string ReportOfCopy(Build build, const fs::path& copy, const RunOptions& options = {}) {
-  const RunResult result = RunProgram(copy.string(), "x\r\n", options);
+  const RunResult result = RunProgram({copy.string()}, "x\r\n", options);
   EXPECT_EQ(result.exit_status, 1);
   const std::string head = Encode(build, Banner() + Menu() + std::string(kInOutError) + "がモジュール ");
   const std::string tail = Encode(build, " の ");

@@ -113,8 +113,8 @@ TEST_P(FailureReportTest, ReportHasItsExactRawFormAndAStableLocation) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.input);
-    const RunResult first = RunProgram(ProgramPath(build), c.input);
-    const RunResult second = RunProgram(ProgramPath(build), c.input);
+    const RunResult first = RunProgram(ProgramCommand(build), c.input);
+    const RunResult second = RunProgram(ProgramCommand(build), c.input);
     const std::string location = CheckRawReport(build, first.output, c.shown, c.failure_class, c.message);
     EXPECT_EQ(location.size(), 8U);
     // The location is an offset within the program, not an address that

@@ -4,6 +4,8 @@
 #include <iconv.h>
 
 #include <cctype>
+#include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
 
 namespace testing_support {
@@ -19,9 +21,20 @@ std::string Labelled(std::string_view label, std::string_view value, std::string
 
 }  // namespace
 
-std::string ProgramPath(Build build) { return build == Build::kCp932 ? TRIANGLE_CP932 : TRIANGLE_UTF8; }
+std::string ProgramPath(Build build) {
+  const char* const named =
+      std::getenv(build == Build::kCp932 ? "TRIANGLE_CP932_PROGRAM" : "TRIANGLE_UTF8_PROGRAM");
+  if (named != nullptr && *named != '\0') return named;
+  return build == Build::kCp932 ? TRIANGLE_CP932 : TRIANGLE_UTF8;
+}
 
-std::string ProgramName(Build build) { return build == Build::kCp932 ? "triangle" : "triangle-utf8"; }
+std::string ProgramName(Build build) { return std::filesystem::path(ProgramPath(build)).filename().string(); }
+
+std::vector<std::string> ProgramCommand(Build build) {
+  const char* const launcher = std::getenv("TRIANGLE_LAUNCHER");
+  if (launcher == nullptr || *launcher == '\0') return {ProgramPath(build)};
+  return {launcher, ProgramPath(build)};
+}
 
 std::string BuildName(Build build) { return build == Build::kCp932 ? "Cp932" : "Utf8"; }
 
@@ -87,7 +100,7 @@ std::string MaskLocation(Build build, std::string output) {
 }
 
 RunResult RunSession(Build build, std::string_view input, const RunOptions& options) {
-  RunResult result = RunProgram(ProgramPath(build), input, options);
+  RunResult result = RunProgram(ProgramCommand(build), input, options);
   result.output = MaskLocation(build, std::move(result.output));
   return result;
 }

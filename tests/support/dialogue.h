@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "support/run_program.h"
 
@@ -14,9 +15,16 @@ namespace testing_support {
 
 enum class Build { kCp932, kUtf8 };
 
-/// The built program's path and file name.
+/// The built program's path: the one this build made, or the one the
+/// environment names in TRIANGLE_CP932_PROGRAM or TRIANGLE_UTF8_PROGRAM (a
+/// build of the program for another system, such as Windows).
 std::string ProgramPath(Build build);
+/// The program's file name, as its failure report shows it.
 std::string ProgramName(Build build);
+/// The command that starts the program: its path, after the launcher that
+/// the environment names in TRIANGLE_LAUNCHER (a path, such as wine's), if
+/// any.
+std::vector<std::string> ProgramCommand(Build build);
 
 /// The bytes a build writes for a UTF-8 text.
 std::string Encode(Build build, std::string_view utf8);

@@ -58,14 +58,15 @@ Descriptor ChildEnd(const StreamSetup& setup, bool child_reads, Descriptor& runn
 
 }  // namespace
 
-RunResult RunProgram(const std::string& program, std::string_view input, const RunOptions& options) {
+RunResult RunProgram(const std::vector<std::string>& command, std::string_view input,
+                     const RunOptions& options) {
   Descriptor in_fd, out_fd, err_fd;
   std::optional<ChildProcess> child;
   {
     const Descriptor child_in = ChildEnd(options.input, true, in_fd, options.non_blocking);
     const Descriptor child_out = ChildEnd(options.output, false, out_fd, options.non_blocking);
     const Descriptor child_err = ChildEnd({}, false, err_fd, false);
-    std::vector<std::string> argv{program};
+    std::vector<std::string> argv = command;
     argv.insert(argv.end(), options.arguments.begin(), options.arguments.end());
     child.emplace(argv, ChildStreams{child_in.Get(), child_out.Get(), child_err.Get()}, options.prepare);
   }

@@ -30,7 +30,7 @@ struct RunOptions {
   StreamSetup output;
   /// Close the read end of the output pipe after this many bytes (-1: never).
   long close_output_after = -1;
-  /// Arguments after the program's path.
+  /// Arguments after the command.
   std::vector<std::string> arguments;
   /// Runs in the child before the program starts.
   ChildPreparation prepare = nullptr;
@@ -42,7 +42,9 @@ struct RunOptions {
   int delay_ms = 0;
 };
 
-/// Runs `program` feeding `input` through a pipe, which is then closed.
-RunResult RunProgram(const std::string& program, std::string_view input, const RunOptions& options = {});
+/// Runs `command` (the program's path and its arguments) feeding `input`
+/// through a pipe, which is then closed.
+RunResult RunProgram(const std::vector<std::string>& command, std::string_view input,
+                     const RunOptions& options = {});
 
 }  // namespace testing_support

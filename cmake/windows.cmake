@@ -1,0 +1,28 @@
+# The Windows programs (a cross build with cmake/mingw-w64-x86_64.cmake):
+# linked statically, so that they need only the system's DLLs, and packed in
+# a ZIP archive with the README and the LICENSE.
+#
+#   cpack --config <build>/CPackConfig.cmake
+target_link_options(triangle PRIVATE -static)
+target_link_options(triangle-utf8 PRIVATE -static)
+
+install(TARGETS triangle triangle-utf8 RUNTIME DESTINATION .)
+install(FILES README.md DESTINATION .)
+if(EXISTS ${PROJECT_SOURCE_DIR}/LICENSE)
+  install(FILES LICENSE DESTINATION .)
+endif()
+
+set(CPACK_PACKAGE_NAME triangle)
+set(CPACK_PACKAGE_VENDOR "triangle maintainers")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+set(CPACK_SYSTEM_NAME windows-x86_64)
+set(CPACK_GENERATOR ZIP)
+set(CPACK_STRIP_FILES ON)
+include(CPack)
+
+# A program the tests start the Windows programs with, on the standard
+# handles a test asks for.
+if(TRIANGLE_BUILD_TESTS)
+  add_executable(start_with_handles tests/windows/start_with_handles.cpp)
+  target_link_options(start_with_handles PRIVATE -static)
+endif()

@@ -1,0 +1,77 @@
+// Arithmetic faults on Windows. The unit's exceptions are unmasked: the
+// faulting instruction raises its exception at the next x87 instruction
+// (every store to a double waits for the unit), and a vectored exception
+// handler, which sees it before any other, passes it on with the address the
+// unit recorded.
+#define WIN32_LEAN_AND_MEAN
+#define NOMINMAX
+#include <windows.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#include "x87/control_word.h"
+#include "x87/faults.h"
+
+namespace x87 {
+namespace {
+
+ArithmeticFaultHandler fault_handler = nullptr;
+void* vectored_handler = nullptr;
+std::uint16_t previous_control_word = 0;
+
+// Only the unit's own exceptions are faults of the computation. A stack
+// check is the unit's invalid operation on its register stack.
+bool FaultOf(DWORD code, ArithmeticFault& fault) {
+  switch (code) {
+    case EXCEPTION_FLT_DIVIDE_BY_ZERO: fault = ArithmeticFault::kZeroDivide; return true;
+    case EXCEPTION_FLT_OVERFLOW: fault = ArithmeticFault::kOverflow; return true;
+    case EXCEPTION_FLT_INVALID_OPERATION:
+    case EXCEPTION_FLT_STACK_CHECK: fault = ArithmeticFault::kInvalidOp; return true;
+    default: return false;
+  }
+}
+
+// The unit's record of the last instruction it ran, which is the faulting
+// one: in 64-bit mode FXSAVE stores the whole instruction pointer in bytes 8
+// to 15 of its area, where the 32-bit layout has the offset and selector.
+// The exception's own address is that of the x87 instruction after it.
+std::uintptr_t FaultingInstruction(const EXCEPTION_POINTERS& exception) {
+  std::uint64_t address = 0;
+  const CONTEXT& context = *exception.ContextRecord;
+  if ((context.ContextFlags & CONTEXT_FLOATING_POINT) == CONTEXT_FLOATING_POINT) {
+    static_assert(offsetof(XMM_SAVE_AREA32, ErrorOffset) == 8);
+    std::memcpy(&address, &context.FltSave.ErrorOffset, sizeof address);
+  }
+  if (address != 0) return static_cast<std::uintptr_t>(address);
+  return reinterpret_cast<std::uintptr_t>(exception.ExceptionRecord->ExceptionAddress);
+}
+
+LONG CALLBACK OnException(EXCEPTION_POINTERS* exception) {
+  ArithmeticFault fault{};
+  if (!FaultOf(exception->ExceptionRecord->ExceptionCode, fault)) return EXCEPTION_CONTINUE_SEARCH;
+  const std::uintptr_t location = FaultingInstruction(*exception);
+  // The handler never goes back to the faulting step; the report runs on a
+  // clean unit, with no exception left pending to fault again.
+  asm volatile("fninit");
+  fault_handler(fault, location);
+  return EXCEPTION_CONTINUE_SEARCH;  // not reached: the handler ends the run
+}
+
+}  // namespace
+
+void TrapArithmeticFaults(ArithmeticFaultHandler handler) {
+  fault_handler = handler;
+  vectored_handler = AddVectoredExceptionHandler(1, OnException);
+  previous_control_word = detail::LoadTrappingControlWord();
+}
+
+void ReleaseArithmeticFaults() {
+  detail::ResetUnit(previous_control_word);
+  if (vectored_handler != nullptr) RemoveVectoredExceptionHandler(vectored_handler);
+  vectored_handler = nullptr;
+  fault_handler = nullptr;
+}
+
+}  // namespace x87

@@ -1,0 +1,107 @@
+# The Windows programs, cross-built with mingw-w64 into <build>/programs and
+# tested under Wine (the windows preset): the end-to-end tests run once more,
+# on the .exe programs, and so do the cases that only Windows has. Every test
+# here has the label "windows"; without the cross compiler or Wine one test
+# says what to install and is skipped.
+# Everything the windows preset builds.
+add_custom_target(windows)
+
+find_program(TRIANGLE_MINGW_CXX x86_64-w64-mingw32-g++-posix)
+find_program(TRIANGLE_MINGW_OBJDUMP x86_64-w64-mingw32-objdump)
+find_program(TRIANGLE_WINE NAMES wine wine64 PATHS /usr/lib/wine)
+find_program(TRIANGLE_WINESERVER NAMES wineserver wineserver64 PATHS /usr/lib/wine)
+
+set(windows_missing "")
+if(NOT TRIANGLE_MINGW_CXX OR NOT TRIANGLE_MINGW_OBJDUMP)
+  list(APPEND windows_missing g++-mingw-w64-x86-64-posix)
+endif()
+if(NOT TRIANGLE_WINE OR NOT TRIANGLE_WINESERVER)
+  list(APPEND windows_missing wine64)
+endif()
+if(windows_missing)
+  list(JOIN windows_missing " and " windows_missing)
+  add_test(NAME windows.packages
+           COMMAND ${CMAKE_COMMAND} -E echo
+                   "skipped: the Windows programs are built with g++-mingw-w64-x86-64-posix and tested with wine64; install ${windows_missing}")
+  set_tests_properties(windows.packages PROPERTIES LABELS windows SKIP_REGULAR_EXPRESSION "^skipped: ")
+  return()
+endif()
+
+# The cross build takes the texts' converter built here, for this machine.
+include(ExternalProject)
+set(windows_programs ${PROJECT_BINARY_DIR}/programs)
+ExternalProject_Add(windows_programs
+    SOURCE_DIR ${PROJECT_SOURCE_DIR}
+    BINARY_DIR ${windows_programs}
+    CMAKE_ARGS -DCMAKE_TOOLCHAIN_FILE=${PROJECT_SOURCE_DIR}/cmake/mingw-w64-x86_64.cmake
+               -DCMAKE_BUILD_TYPE=Release
+               -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+               -DTRIANGLE_MAKE_TEXTS=$<TARGET_FILE:make_texts>
+    BUILD_ALWAYS ON
+    BUILD_BYPRODUCTS ${windows_programs}/triangle.exe ${windows_programs}/triangle-utf8.exe
+                     ${windows_programs}/start_with_handles.exe
+    INSTALL_COMMAND ""
+    DEPENDS make_texts)
+
+add_executable(windows_tests windows/windows_test.cpp)
+target_link_libraries(windows_tests PRIVATE test_support GTest::gtest_main)
+add_dependencies(windows_tests windows_programs)
+add_dependencies(windows windows_programs dialogue_tests triangle_tests windows_tests)
+
+# Wine keeps its Windows in a prefix of the build's own, made the first time;
+# its server runs from before the first test until after the last.
+set(wine_prefix ${CMAKE_CURRENT_BINARY_DIR}/wine-prefix)
+set(wine_environment WINEPREFIX=${wine_prefix} WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=)
+add_test(NAME windows.start_wine
+         COMMAND ${CMAKE_COMMAND} -DWINE=${TRIANGLE_WINE} -DWINESERVER=${TRIANGLE_WINESERVER}
+                 -P ${CMAKE_CURRENT_SOURCE_DIR}/windows/start_wine.cmake)
+add_test(NAME windows.stop_wine COMMAND ${TRIANGLE_WINESERVER} --kill)
+set_tests_properties(windows.start_wine PROPERTIES FIXTURES_SETUP wine TIMEOUT 600)
+set_tests_properties(windows.stop_wine PROPERTIES FIXTURES_CLEANUP wine)
+set_tests_properties(windows.start_wine windows.stop_wine PROPERTIES
+    LABELS windows ENVIRONMENT "${wine_environment}")
+
+# The programs' tests, given the Windows programs and Wine to start them.
+set(windows_environment
+    ${wine_environment}
+    TRIANGLE_LAUNCHER=${TRIANGLE_WINE}
+    TRIANGLE_CP932_PROGRAM=${windows_programs}/triangle.exe
+    TRIANGLE_UTF8_PROGRAM=${windows_programs}/triangle-utf8.exe
+    TRIANGLE_START_WITH_HANDLES=${windows_programs}/start_with_handles.exe
+    TRIANGLE_OBJDUMP=${TRIANGLE_MINGW_OBJDUMP})
+
+# Left out under Wine, each for its reason:
+set(linux_only_tests
+    # a pseudo-terminal, and waits that follow the program through /proc and
+    # strace: under Wine the process is Wine's, and its console is not a
+    # Linux terminal
+    *TerminalTest.*
+    *PipeTest.*
+    # the Linux process environment: a file-size limit and SIGXFSZ,
+    # non-blocking descriptors, SIGFPE blocked or sent from outside, the file
+    # name from /proc/self/exe
+    *EnvironmentTest.*
+    # Linux's errno values (EBADF, EISDIR); WindowsTest has the Windows cases
+    *IoFaultTest.FailedReadsAreReportedWithTheirErrno*
+    *FailureReportTest.FailedReadIsReportedWithTheSystemsErrorNumber*)
+list(JOIN linux_only_tests ":" linux_only_filter)
+
+foreach(target IN ITEMS dialogue_tests triangle_tests windows_tests)
+  gtest_discover_tests(${target}
+      TEST_PREFIX windows.
+      TEST_FILTER -${linux_only_filter}
+      DISCOVERY_TIMEOUT 30
+      TEST_LIST windows_${target}
+      PROPERTIES LABELS windows FIXTURES_REQUIRED wine)
+  # The environment is a list, which the properties above cannot carry.
+  set(settings ${CMAKE_CURRENT_BINARY_DIR}/windows_${target}.cmake)
+  file(WRITE ${settings} "set_tests_properties(\${windows_${target}} PROPERTIES ENVIRONMENT \"${windows_environment}\")\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${settings})
+endforeach()
+
+# The ZIP archive for Windows users.
+add_test(NAME windows.package
+         COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${windows_programs} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
+                 -DOUTPUT_DIR=${CMAKE_CURRENT_BINARY_DIR}/windows-package
+                 -P ${CMAKE_CURRENT_SOURCE_DIR}/windows/check_package.cmake)
+set_tests_properties(windows.package PROPERTIES LABELS windows)
