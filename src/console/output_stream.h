@@ -22,6 +22,8 @@ class OutputStream {
   /// A refused write drops the bytes of that attempt.
   void Write(std::string_view bytes) {
     if (bytes.size() < kBufferSize - used_) {
+      // An empty view may hold no pointer at all, which memcpy must not see.
+      if (bytes.empty()) return;
       std::memcpy(buffer_ + used_, bytes.data(), bytes.size());
       used_ += bytes.size();
       return;
