@@ -4,17 +4,17 @@
 
 #include <limits>
 
-#include "console/arithmetic.h"
-#include "console/real_format.h"
+#include "numbers/real_format.h"
+#include "x87/extended.h"
 
 namespace {
 
-using console::Extended;
+using x87::Extended;
 
 void BM_FormatReal(benchmark::State& state, Extended value) {
   for (auto _ : state) {
     benchmark::DoNotOptimize(value);
-    const console::RealText text = console::FormatReal(value);
+    const numbers::RealText text = numbers::FormatReal(value);
     benchmark::DoNotOptimize(text);
   }
 }
