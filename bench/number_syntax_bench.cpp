@@ -5,14 +5,14 @@
 
 #include <string_view>
 
-#include "console/number_syntax.h"
+#include "numbers/number_syntax.h"
 
 namespace {
 
 void BM_ParseWholeNumber(benchmark::State& state, std::string_view token) {
   for (auto _ : state) {
     benchmark::DoNotOptimize(token);
-    auto choice = console::ParseWholeNumber(token);
+    auto choice = numbers::ParseWholeNumber(token);
     benchmark::DoNotOptimize(choice);
   }
 }
@@ -31,7 +31,7 @@ BENCHMARK_CAPTURE(BM_ParseWholeNumber, out_of_range, std::string_view("000000000
 void BM_ParseReal(benchmark::State& state, std::string_view token) {
   for (auto _ : state) {
     benchmark::DoNotOptimize(token);
-    auto value = console::ParseReal(token);
+    auto value = numbers::ParseReal(token);
     benchmark::DoNotOptimize(value);
   }
 }

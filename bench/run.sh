@@ -261,10 +261,11 @@ if command -v valgrind >/dev/null; then
   total_small=$(callgrind_total "$small_session" "$work/callgrind.small")
   startup_instructions=$(callgrind_total "$only_end" "$work/callgrind.only-6")
   instructions_per_solve=$(((total_small - startup_instructions) / callgrind_solves))
-  # The profile of the menu loop alone, without loading and starting up.
-  callgrind_total "$small_session" "$work/callgrind.loop" --toggle-collect='RunMenu*' >/dev/null
+  # The profile of the run from main on, without loading and starting up
+  # (link-time optimisation may inline the menu loop into main).
+  callgrind_total "$small_session" "$work/callgrind.loop" --toggle-collect=main >/dev/null
   if command -v callgrind_annotate >/dev/null; then
-    callgrind_annotate --inclusive=no "$work/callgrind.loop" 2>/dev/null |
+    callgrind_annotate --inclusive=no --auto=no "$work/callgrind.loop" 2>/dev/null |
       awk '/^-+$/ { rule++; next } rule >= 3 && NF' | head -22 |
       sed -E 's/  (\?\?\?|[.]?\/[^:]*):/  /; s/ \[[^]]*\]$//; s/std::basic_string_view<char, std::char_traits<char> >/std::string_view/g' \
         >"$annotate" || true
@@ -336,6 +337,6 @@ aim: no iostream:              $(verdict "$iostream_symbols == 0")
 EOF
 if [[ -s $annotate ]]; then
   echo
-  echo "where the instructions go (callgrind, self cost, the menu loop of $callgrind_solves solves):"
+  echo "where the instructions go (callgrind, self cost, from main on, $callgrind_solves solves):"
   cat "$annotate"
 fi

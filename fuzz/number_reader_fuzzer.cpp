@@ -5,42 +5,78 @@
 // token and line; and agree with a plain reference of the syntax and, for
 // reals, with strtod.
 #include <algorithm>
-#include <cerrno>
 #include <cfloat>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "console/arithmetic.h"
-#include "console/input_stream.h"
-#include "console/number_reader.h"
-#include "console/process_end.h"
-#include "in_process_run.h"
-
-// Reading never ends the run: getting here is a finding (an arithmetic fault
-// while reading).
-void console::EndProcess(int /*status*/) { fuzz::Fail("reading a number ended the run"); }
+#include "numbers/number_reader.h"
 
 namespace {
 
-using console::Extended;
-using console::ReadStatus;
-using fuzz::Fail;
+using numbers::ReadStatus;
+
+// A finding: stops the target with a message on standard error.
+[[noreturn]] void Fail(const char* what) {
+  std::fprintf(stderr, "\n==== %s\n", what);
+  std::abort();
+}
 
 // The reference's own constants, from the rules for typed numbers.
 constexpr std::size_t kWholeTokenLimit = 32;
 constexpr std::size_t kRealTokenLimit = 64;
 constexpr long kExponentLimit = 5120;
 constexpr std::size_t kInputBlockSize = 128;
+constexpr char kEndOfFileByte = '\x1A';
+constexpr int kEndOfInput = -1;
 constexpr std::string_view kDecimalDigits = "0123456789";
 constexpr std::string_view kHexDigits = "0123456789ABCDEFabcdef";
 constexpr std::size_t kAll = std::string_view::npos;
+
+// Standard input as the program's stream hands it to the readers: read in
+// blocks of 128 bytes, so that no byte is buffered at the end of a block;
+// input ends for good at the end of the bytes or at a 0x1A byte.
+class BlockStream {
+ public:
+  explicit BlockStream(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
+
+  int Peek() {
+    if (next_ == filled_ && !ended_) ReadBlock();
+    if (next_ == filled_) return kEndOfInput;
+    if (bytes_[next_] == kEndOfFileByte) {
+      ended_ = true;
+      filled_ = next_;
+      return kEndOfInput;
+    }
+    return bytes_[next_];
+  }
+
+  void Skip() {
+    if (next_ == filled_) Fail("a reader skipped a byte it was not shown");
+    ++next_;
+  }
+
+  [[nodiscard]] bool HasBufferedByte() const { return next_ < filled_; }
+
+ private:
+  void ReadBlock() {
+    filled_ = std::min(next_ + kInputBlockSize, bytes_.size());
+    if (filled_ == next_) ended_ = true;
+  }
+
+  std::span<const std::uint8_t> bytes_;
+  std::size_t next_ = 0;
+  std::size_t filled_ = 0;
+  bool ended_ = false;
+};
 
 // Bytes 0 to 32 separate tokens (0x1A never reaches here: input ends there).
 const std::string kSeparators = [] {
@@ -91,7 +127,9 @@ struct ExpectedReal {
   bool negative = false;
 };
 
-// Reals: [+-] digits [. digits] [(E|e) [+-] digits], not a sign alone.
+// Reals: [+-] digits [. digits] [(E|e) [+-] digits], not a sign alone. A
+// token without a nonzero digit is zero whatever its exponent; otherwise the
+// decimal exponent decides beyond the limits.
 std::optional<ExpectedReal> ReferenceReal(std::string_view token) {
   std::string_view rest = token;
   auto take = [&rest](std::string_view set, std::size_t most) {
@@ -110,13 +148,18 @@ std::optional<ExpectedReal> ReferenceReal(std::string_view token) {
   if (!rest.empty() || sign.size() == token.size()) return std::nullopt;
   if (!exponent_letter.empty() && exponent.empty()) return std::nullopt;
 
+  ExpectedReal expected{ExpectedReal::kDecimal, sign == "-"};
+  const bool nonzero_digit = (std::string(whole) + std::string(fraction)).find_first_not_of('0') != kAll;
+  if (!nonzero_digit) {
+    expected.kind = ExpectedReal::kZero;
+    return expected;
+  }
   const auto written = static_cast<long>(Saturated(exponent, 10, 1000000));
   const long decimal_exponent =
       (exponent_sign == "-" ? -written : written) - static_cast<long>(fraction.size());
-  ExpectedReal expected{ExpectedReal::kDecimal, sign == "-"};
   if (decimal_exponent >= kExponentLimit) {
     expected.kind = ExpectedReal::kInfinity;
-  } else if (decimal_exponent <= -kExponentLimit || (whole.empty() && fraction.empty())) {
+  } else if (decimal_exponent <= -kExponentLimit) {
     expected.kind = ExpectedReal::kZero;
   }
   return expected;
@@ -129,14 +172,14 @@ std::uint64_t Bits(double value) {
 }
 
 // A read value that must be a double exactly, with the bits of `expected`.
-void CheckDouble(Extended value, double expected) {
+void CheckDouble(long double value, double expected) {
   if (!(std::fabs(value) <= DBL_MAX || std::isinf(value))) Fail("a real read beyond the double range");
   const auto stored = static_cast<double>(value);
-  if (static_cast<Extended>(stored) != value) Fail("a real read is not a double");
+  if (static_cast<long double>(stored) != value) Fail("a real read is not a double");
   if (Bits(stored) != Bits(expected)) Fail("a real read differs from strtod");
 }
 
-void CheckReal(std::string_view token, const ExpectedReal& expected, Extended value) {
+void CheckReal(std::string_view token, const ExpectedReal& expected, long double value) {
   if (std::signbit(value) != expected.negative) Fail("a real read has the wrong sign");
   switch (expected.kind) {
     case ExpectedReal::kInfinity:
@@ -146,7 +189,6 @@ void CheckReal(std::string_view token, const ExpectedReal& expected, Extended va
     case ExpectedReal::kDecimal: break;
   }
   const std::string text(token);
-  errno = 0;
   const double decimal = std::strtod(text.c_str(), nullptr);
   if (std::isinf(decimal)) {
     // Beyond the double range: kept beyond it, so that storing it faults.
@@ -161,23 +203,23 @@ void CheckReal(std::string_view token, const ExpectedReal& expected, Extended va
 struct Read {
   ReadStatus status = ReadStatus::kEnded;
   std::int32_t whole = 0;
-  Extended real = 0;
-  int next = console::kEndOfInput;  // the byte waiting after the discard
+  long double real = 0;
+  int next = kEndOfInput;  // the byte waiting after the discard
 };
 
-Read ReadAnswer(bool real) {
+Read ReadAnswer(BlockStream& stream, bool real) {
   Read read;
   if (real) {
-    const console::NumberRead<Extended> number = console::ReadReal();
+    const numbers::NumberRead<long double> number = numbers::ReadReal(stream);
     read.status = number.status;
     read.real = number.value;
   } else {
-    const console::NumberRead<std::int32_t> number = console::ReadWholeNumber();
+    const numbers::NumberRead<std::int32_t> number = numbers::ReadWholeNumber(stream);
     read.status = number.status;
     read.whole = number.value;
   }
-  console::DiscardRestOfLine();
-  read.next = console::PeekByte();
+  numbers::DiscardRestOfLine(stream);
+  read.next = stream.Peek();
   return read;
 }
 
@@ -185,14 +227,16 @@ Read ReadAnswer(bool real) {
 class ReferenceInput {
  public:
   explicit ReferenceInput(std::string_view bytes)
-      : start_(bytes.data()), rest_(bytes.substr(0, bytes.find('\x1A'))) {}
+      : start_(bytes.data()), rest_(bytes.substr(0, bytes.find(kEndOfFileByte))) {}
 
-  // Skips separators; the token after them, cut at `limit` bytes (empty at the end of input).
-  std::string_view Token(std::size_t limit) {
+  // Skips separators; the token after them, cut at `limit` bytes (empty at
+  // the end of input). `runs_on` tells whether a token byte follows the cut.
+  std::string_view Token(std::size_t limit, bool& runs_on) {
     rest_.remove_prefix(std::min(rest_.find_first_not_of(kSeparators), rest_.size()));
     const std::size_t size = std::min({rest_.find_first_of(kSeparators), limit, rest_.size()});
     const std::string_view token = rest_.substr(0, size);
     rest_.remove_prefix(size);
+    runs_on = !rest_.empty() && kSeparators.find(rest_[0]) == kAll;
     return token;
   }
 
@@ -211,7 +255,7 @@ class ReferenceInput {
   }
 
   [[nodiscard]] int Next() const {
-    return rest_.empty() ? console::kEndOfInput : static_cast<unsigned char>(rest_[0]);
+    return rest_.empty() ? kEndOfInput : static_cast<unsigned char>(rest_[0]);
   }
 
  private:
@@ -222,9 +266,16 @@ class ReferenceInput {
 };
 
 void CheckRead(const Read& read, ReferenceInput& reference, bool real) {
-  const std::string_view token = reference.Token(real ? kRealTokenLimit : kWholeTokenLimit);
+  bool runs_on = false;
+  const std::string_view token = reference.Token(real ? kRealTokenLimit : kWholeTokenLimit, runs_on);
   reference.DiscardLine();
   if (read.next != reference.Next()) Fail("the discard did not stop after the answer's line");
+
+  // A real that runs on past its 64 bytes is no number; a whole number is cut.
+  std::optional<ExpectedReal> expected_real;
+  std::optional<std::int32_t> expected_whole;
+  if (real && !runs_on) expected_real = ReferenceReal(token);
+  if (!real) expected_whole = ReferenceWhole(token);
 
   switch (read.status) {
     case ReadStatus::kEnded:
@@ -233,22 +284,18 @@ void CheckRead(const Read& read, ReferenceInput& reference, bool real) {
       return;
     case ReadStatus::kNotANumber:
       if (token.empty()) Fail("a read refused a token after the end of input");
-      if (real ? ReferenceReal(token).has_value() : ReferenceWhole(token).has_value()) {
-        Fail("a number was refused");
-      }
+      if (expected_real || expected_whole) Fail("a number was refused");
       return;
     case ReadStatus::kNumber: break;
     default: Fail("a read gave neither a number, not-a-number nor the end");
   }
   if (token.empty()) Fail("a read found a token after the end of input");
   if (real) {
-    const std::optional<ExpectedReal> expected = ReferenceReal(token);
-    if (!expected) Fail("a real was accepted that is not one");
-    CheckReal(token, *expected, read.real);
+    if (!expected_real) Fail("a real was accepted that is not one");
+    CheckReal(token, *expected_real, read.real);
   } else {
-    const std::optional<std::int32_t> expected = ReferenceWhole(token);
-    if (!expected) Fail("a whole number was accepted that is not one");
-    if (read.whole != *expected) Fail("a whole number read differs from the reference");
+    if (!expected_whole) Fail("a whole number was accepted that is not one");
+    if (read.whole != *expected_whole) Fail("a whole number read differs from the reference");
   }
 }
 
@@ -256,23 +303,16 @@ void CheckRead(const Read& read, ReferenceInput& reference, bool real) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
-  static fuzz::StandardStreams streams;
   const bool real = (data[0] & 1) != 0;
   const std::span<const std::uint8_t> input(data + 1, size - 1);
 
-  // Read as the program does: with the arithmetic's faults unmasked.
+  BlockStream stream(input);
   std::vector<Read> reads;
-  const fuzz::ArithmeticState harness_arithmetic;
-  streams.Begin(input);
-  console::RestartInput();
-  console::EnableArithmeticFaults();
   do {
-    reads.push_back(ReadAnswer(real));
+    reads.push_back(ReadAnswer(stream, real));
     if (reads.size() > input.size() + 1) Fail("reading makes no progress");
-  } while (reads.back().next != console::kEndOfInput);
-  reads.push_back(ReadAnswer(real));  // after the end every answer reads as 0
-  harness_arithmetic.Restore();
-  streams.End();
+  } while (reads.back().next != kEndOfInput);
+  reads.push_back(ReadAnswer(stream, real));  // after the end every answer reads as 0
 
   ReferenceInput reference({reinterpret_cast<const char*>(input.data()), input.size()});
   for (const Read& read : reads) CheckRead(read, reference, real);

@@ -3,21 +3,18 @@
 // pipe (written in 128-byte blocks); both runs must write the same bytes and
 // end the same way: normally (status 0) after the menu prompt, or with the
 // failure report (status 1).
-#include <csetjmp>
-#include <csignal>
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
-#include "console/arithmetic.h"
-#include "console/input_stream.h"
-#include "console/io_error.h"
-#include "console/output_stream.h"
-#include "console/process_end.h"
-#include "in_process_run.h"
+#include "console/console.h"
 #include "menu_texts.h"
 #include "run_menu.h"
 #include "triangle/triangle.h"
@@ -33,42 +30,50 @@ constexpr std::string_view kAt = " \x82\xcc ";
 constexpr std::string_view kOccurred = " \x82\xc5\x94\xad\x90\xb6\x82\xb5\x82\xdc\x82\xb5\x82\xbd\x81\x42";
 constexpr std::size_t kLocationDigits = 8;
 
-sigjmp_buf end_of_run;
-volatile int end_status = -1;
+// A finding: stops the target with a message on standard error.
+[[noreturn]] void Fail(const char* what) {
+  std::fprintf(stderr, "\n==== %s\n", what);
+  std::abort();
+}
+
+// Standard input from the target's bytes, standard output collected, and
+// the output a console or not.
+class MemorySystem final : public console::System {
+ public:
+  MemorySystem(std::span<const std::uint8_t> input, bool console) : input_(input), console_(console) {}
+
+  console::Transfer Read(char* buffer, std::size_t size) override {
+    const std::size_t count = std::min(size, input_.size());
+    std::memcpy(buffer, input_.data(), count);
+    input_ = input_.subspan(count);
+    return {count, {}};
+  }
+
+  console::Transfer Write(const char* bytes, std::size_t size) override {
+    output_.append(bytes, size);
+    return {size, {}};
+  }
+
+  bool OutputIsConsole() override { return console_; }
+
+  std::string& Output() { return output_; }
+
+ private:
+  std::span<const std::uint8_t> input_;
+  bool console_;
+  std::string output_;
+};
 
 struct Session {
   int status = -1;
   std::string output;
 };
 
-using fuzz::Fail;
-
-}  // namespace
-
-// The end of the run, normal or by the failure report (also from inside the
-// arithmetic fault handler): back to RunSession.
-void console::EndProcess(int status) {
-  end_status = status;
-  siglongjmp(end_of_run, 1);
-}
-
-namespace {
-
-Session RunSession(std::span<const std::uint8_t> input, console::OutputDevice device) {
-  static fuzz::StandardStreams streams;
-  const fuzz::ArithmeticState harness_arithmetic;
-  streams.Begin(input);
-  console::RestartInput();
-  console::RestartOutput(device);
-  console::ClearIoError();
-  triangle::triangle = {};
-  end_status = -1;
-  if (sigsetjmp(end_of_run, 1) == 0) {
-    console::EnableArithmeticFaults();  // after a fault the unit is back at its defaults
-    RunMenu();
-  }
-  harness_arithmetic.Restore();
-  return {end_status, streams.End()};
+Session RunSession(std::span<const std::uint8_t> input, bool console) {
+  MemorySystem system(input, console);
+  triangle::triangle = {};  // as at the start of the program
+  const int status = console::RunInProcess(RunMenu, system);
+  return {status, std::move(system.Output())};
 }
 
 // Line feeds without a CR before them.
@@ -120,8 +125,8 @@ void CheckEnd(const Session& session) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size > kMaxInput) return 0;
   const std::span<const std::uint8_t> input(data, size);
-  const Session console_run = RunSession(input, console::OutputDevice::kConsole);
-  const Session block_run = RunSession(input, console::OutputDevice::kFileOrPipe);
+  const Session console_run = RunSession(input, true);
+  const Session block_run = RunSession(input, false);
   CheckEnd(console_run);
   if (block_run.status != console_run.status) Fail("the console and block runs ended differently");
   if (block_run.output != console_run.output) {

@@ -12,9 +12,13 @@ cd "$(dirname "$0")/.."
 build=${1:-build/dev}
 memcheck=(valgrind --quiet --error-exitcode=99 --leak-check=full --errors-for-leak-kinds=definite,indirect)
 
-for suite in console_tests dialogue_tests triangle_tests; do
+# valgrind cannot start a program whose file has been deleted (its fexecve
+# looks the file up by name), so the test of that case runs only natively.
+not_under_valgrind='-*DeletedProgramFileIsNamedWithoutTheSystemsMark*'
+
+for suite in x87_tests numbers_tests console_tests dialogue_tests triangle_tests; do
   echo "== $suite under memcheck"
-  "${memcheck[@]}" "$build/tests/$suite" --gtest_brief=1
+  "${memcheck[@]}" "$build/tests/$suite" --gtest_brief=1 --gtest_filter="$not_under_valgrind"
 done
 
 for program in triangle triangle-utf8; do

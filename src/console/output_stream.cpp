@@ -37,11 +37,8 @@ void OutputStream::WriteFillingBlocks(std::string_view bytes) {
   }
 }
 
-bool OutputStream::IsConsole() {
-  if (device_ == Device::kUnexamined) {
-    device_ = system_->OutputIsConsole() ? Device::kConsole : Device::kFileOrPipe;
-  }
-  return device_ == Device::kConsole;
+void OutputStream::Examine() {
+  device_ = system_->OutputIsConsole() ? Device::kConsole : Device::kFileOrPipe;
 }
 
 }  // namespace console

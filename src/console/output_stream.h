@@ -38,7 +38,12 @@ class OutputStream {
 
  private:
   void WriteFillingBlocks(std::string_view bytes);
-  bool IsConsole();
+  void Examine();
+
+  bool IsConsole() {
+    if (device_ == Device::kUnexamined) Examine();
+    return device_ == Device::kConsole;
+  }
 
   System* system_ = nullptr;
   IoError* pending_ = nullptr;

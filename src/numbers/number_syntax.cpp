@@ -5,13 +5,31 @@
 #include <cfloat>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
 
 namespace numbers {
 namespace {
 
 constexpr long kExponentLimit = 5120;
 
+// Reals whose digits and power of ten are both doubles exactly: at most 19
+// significant digits (a 64-bit whole number) worth at most 2^53, and powers
+// up to 10^22 (5^22 = 2384185791015625 < 2^53, so 10^22 = 2^22 * 5^22 is
+// exact). Their quotient or product is rounded once, to the nearest double,
+// as long as double arithmetic is not carried out in the x87 registers.
+static_assert(FLT_EVAL_METHOD == 0, "double arithmetic must round each operation once");
+constexpr long kGatheredDigits = 19;
+constexpr std::uint64_t kLargestExactWhole = std::uint64_t{1} << 53;
+constexpr double kExactPowersOfTen[] = {
+    1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22,
+};
+constexpr long kLargestExactPower = std::size(kExactPowersOfTen) - 1;
+
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::uint64_t DigitValue(char c) { return static_cast<std::uint64_t>(c - '0'); }
 
 int HexDigitValue(char c) {
   if (IsDigit(c)) return c - '0';
@@ -73,12 +91,16 @@ std::optional<long double> ParseReal(std::string_view token) {
   const std::size_t number_start = at;
 
   // The digits before and after the point; from the first nonzero one on,
-  // they are the significant digits.
+  // they are the significant digits, the first 19 of them also gathered as a
+  // whole number.
   long fraction_digits = 0;
   long significant_digits = 0;
+  std::uint64_t significand = 0;
   auto take_digits = [&](bool fraction) {
     for (; next_is(IsDigit); ++at) {
-      if (significant_digits > 0 || token[at] != '0') ++significant_digits;
+      if (significant_digits > 0 || token[at] != '0') {
+        if (++significant_digits <= kGatheredDigits) significand = significand * 10 + DigitValue(token[at]);
+      }
       if (fraction) ++fraction_digits;
     }
   };
@@ -109,6 +131,15 @@ std::optional<long double> ParseReal(std::string_view token) {
   const long decimal_exponent = written_exponent - fraction_digits;
   if (decimal_exponent >= kExponentLimit) return std::copysign(HUGE_VALL, sign);
   if (decimal_exponent <= -kExponentLimit) return std::copysign(0.0L, sign);
+
+  // Most typed reals are short: one exact operation gives them.
+  if (significant_digits <= kGatheredDigits && significand <= kLargestExactWhole &&
+      decimal_exponent >= -kLargestExactPower && decimal_exponent <= kLargestExactPower) {
+    const auto whole = static_cast<double>(significand);
+    const double magnitude = decimal_exponent < 0 ? whole / kExactPowersOfTen[-decimal_exponent]
+                                                  : whole * kExactPowersOfTen[decimal_exponent];
+    return negative ? -static_cast<long double>(magnitude) : magnitude;
+  }
 
   // A plain decimal now, which from_chars rounds correctly from every digit.
   // It reports a value beyond the double range, either way, as out of range;

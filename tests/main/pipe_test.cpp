@@ -211,7 +211,9 @@ struct TracedWrite {
   long result = -1;
 };
 
-// Lines such as: write(1, ""..., 128)   = 128
+// Lines such as: write(1, ""..., 128)   = 128, to the standard streams
+// (descriptors 0 to 2). Writes to any other descriptor are not the program's:
+// a sanitizer's run-time probes memory through a pipe of its own.
 std::vector<TracedWrite> WritesIn(const std::string& trace) {
   std::vector<TracedWrite> writes;
   std::istringstream lines(trace);
@@ -220,6 +222,7 @@ std::vector<TracedWrite> WritesIn(const std::string& trace) {
     if (line.rfind("write(", 0) != 0) continue;
     TracedWrite traced;
     traced.fd = line.substr(6, line.find(',') - 6);
+    if (traced.fd != "0" && traced.fd != "1" && traced.fd != "2") continue;
     const std::size_t equals = line.rfind(" = ");
     const std::size_t close_paren = line.rfind(')', equals);
     const std::size_t last_comma = line.rfind(", ", close_paren);

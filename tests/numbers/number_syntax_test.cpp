@@ -115,6 +115,9 @@ constexpr RealCase kReals[] = {
     {"0.1", 0x1.999999999999ap-4},
     {"1e23", 0x1.52d02c7e14af6p+76},
     {"8.589973e9", 0x1.00004b04p+33},
+    {"9.82e-6", 0x1.4981285e98e79p-17},               // rounded through 64 bits first, one unit off
+    {"9007199254740992e22", 0x1.0f0cf064dd592p+126},  // 2^53 and 10^22: both still exact
+    {"9007199254740992e-22", 0x1.e392010175ee6p-21},
     {"9007199254740993", 0x1p53},                           // halfway: to even
     {"9007199254740993.0000000001", 0x1.0000000000001p53},  // just above halfway
     {kLongestReal, 0x1.0000000000001p53},
