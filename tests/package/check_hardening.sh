@@ -13,6 +13,8 @@
 # leaves no mark in the file, and the linker drops -fcf-protection's property
 # note because the C library's start files carry none.
 set -euo pipefail
+# grep reads to the end rather than quit at the first match (-q), so that
+# readelf never writes into a closed pipe and fails the pipeline.
 
 status=0
 for program in "$@"; do
@@ -20,10 +22,10 @@ for program in "$@"; do
     echo "$program: $1"
     status=1
   }
-  readelf -hW "$program" | grep -Eq '^ *Type: +DYN' || fail "not a position-independent executable"
-  readelf -dW "$program" | grep -Eq '\((BIND_NOW|FLAGS)\).*BIND_NOW|\(FLAGS_1\).*NOW' ||
+  readelf -hW "$program" | grep -E '^ *Type: +DYN' >/dev/null || fail "not a position-independent executable"
+  readelf -dW "$program" | grep -E '\((BIND_NOW|FLAGS)\).*BIND_NOW|\(FLAGS_1\).*NOW' >/dev/null ||
     fail "relocations are not bound at start (no BIND_NOW)"
-  readelf -lW "$program" | grep -q 'GNU_RELRO' || fail "relocations are not made read-only (no GNU_RELRO)"
-  readelf -W --dyn-syms "$program" | grep -q ' __stack_chk_fail@' || fail "no stack protector (__stack_chk_fail)"
+  readelf -lW "$program" | grep 'GNU_RELRO' >/dev/null || fail "relocations are not made read-only (no GNU_RELRO)"
+  readelf -W --dyn-syms "$program" | grep ' __stack_chk_fail@' >/dev/null || fail "no stack protector (__stack_chk_fail)"
 done
 exit "$status"
