@@ -6,7 +6,6 @@
 
 namespace triangle {
 
-using x87::Extended;
 using x87::kPi;
 using x87::Sine;
 using x87::ToDouble;

@@ -222,7 +222,6 @@ std::vector<TracedWrite> WritesIn(const std::string& trace) {
     if (line.rfind("write(", 0) != 0) continue;
     TracedWrite traced;
     traced.fd = line.substr(6, line.find(',') - 6);
-    if (traced.fd != "0" && traced.fd != "1" && traced.fd != "2") continue;
     const std::size_t equals = line.rfind(" = ");
     const std::size_t close_paren = line.rfind(')', equals);
     const std::size_t last_comma = line.rfind(", ", close_paren);
