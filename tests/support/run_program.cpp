@@ -56,10 +56,16 @@ Descriptor ChildEnd(const StreamSetup& setup, bool child_reads, Descriptor& runn
   return Descriptor(child_end);
 }
 
-}  // namespace
+// Wine, now and then, cannot lay out a new process's memory (ASLR put
+// something where Windows keeps a fixed page) and ends with status 1 before
+// the program has run; its error channel for memory, the only one the tests
+// leave open, then says why. No program under test writes these words.
+bool LauncherFailedToStart(const RunResult& result) {
+  return result.errors.find("err:virtual:") != std::string::npos;
+}
 
-RunResult RunProgram(const std::vector<std::string>& command, std::string_view input,
-                     const RunOptions& options) {
+RunResult RunOnce(const std::vector<std::string>& command, std::string_view input,
+                  const RunOptions& options) {
   Descriptor in_fd, out_fd, err_fd;
   std::optional<ChildProcess> child;
   {
@@ -109,6 +115,18 @@ RunResult RunProgram(const std::vector<std::string>& command, std::string_view i
   Check(status.has_value(), "the program did not end");
   if (WIFEXITED(*status)) result.exit_status = WEXITSTATUS(*status);
   if (WIFSIGNALED(*status)) result.signal = WTERMSIG(*status);
+  return result;
+}
+
+}  // namespace
+
+RunResult RunProgram(const std::vector<std::string>& command, std::string_view input,
+                     const RunOptions& options) {
+  constexpr int kAttempts = 3;
+  RunResult result = RunOnce(command, input, options);
+  for (int attempt = 1; attempt < kAttempts && LauncherFailedToStart(result); ++attempt) {
+    result = RunOnce(command, input, options);
+  }
   return result;
 }
 

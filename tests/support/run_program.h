@@ -43,7 +43,8 @@ struct RunOptions {
 };
 
 /// Runs `command` (the program's path and its arguments) feeding `input`
-/// through a pipe, which is then closed.
+/// through a pipe, which is then closed. A run that Wine could not start is
+/// made again, up to three times in all.
 RunResult RunProgram(const std::vector<std::string>& command, std::string_view input,
                      const RunOptions& options = {});
 

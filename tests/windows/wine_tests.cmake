@@ -50,13 +50,16 @@ add_dependencies(windows_tests windows_programs)
 add_dependencies(windows windows_programs dialogue_tests triangle_tests windows_tests)
 
 # Wine keeps its Windows in a prefix of the build's own, made the first time;
-# its server runs from before the first test until after the last.
+# its server runs from before the first test until after the last. Wine says
+# nothing of its own but why it could not lay out a process's memory, which
+# the test runner knows and answers by starting the program again.
 set(wine_prefix ${CMAKE_CURRENT_BINARY_DIR}/wine-prefix)
-set(wine_environment WINEPREFIX=${wine_prefix} WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=)
-add_test(NAME windows.start_wine
-         COMMAND ${CMAKE_COMMAND} -DWINE=${TRIANGLE_WINE} -DWINESERVER=${TRIANGLE_WINESERVER}
-                 -P ${CMAKE_CURRENT_SOURCE_DIR}/windows/start_wine.cmake)
-add_test(NAME windows.stop_wine COMMAND ${TRIANGLE_WINESERVER} --kill)
+set(wine_environment WINEPREFIX=${wine_prefix} WINEDEBUG=-all,err+virtual WINEDLLOVERRIDES=mscoree,mshtml=)
+foreach(action IN ITEMS start stop)
+  add_test(NAME windows.${action}_wine
+           COMMAND ${CMAKE_COMMAND} -DWINE=${TRIANGLE_WINE} -DWINESERVER=${TRIANGLE_WINESERVER} -DACTION=${action}
+                   -P ${CMAKE_CURRENT_SOURCE_DIR}/windows/wine_server.cmake)
+endforeach()
 set_tests_properties(windows.start_wine PROPERTIES FIXTURES_SETUP wine TIMEOUT 600)
 set_tests_properties(windows.stop_wine PROPERTIES FIXTURES_CLEANUP wine)
 set_tests_properties(windows.start_wine windows.stop_wine PROPERTIES
