@@ -1,9 +1,10 @@
-// The two options, --help and --version.
+// The command line: -h, --help, --version and the usage error.
 #include "command_line.h"
 
 #include <string_view>
 
 #include "console/platform.h"
+#include "console/printable.h"
 
 #ifndef TRIANGLE_VERSION
 #error "The build defines TRIANGLE_VERSION, the project's version"
@@ -12,8 +13,8 @@
 namespace {
 
 constexpr std::string_view kHelp =
-    "Usage: triangle [--help | --version]\n"
-    "       triangle-utf8 [--help | --version]\n"
+    "Usage: triangle [-h | --help | --version]\n"
+    "       triangle-utf8 [-h | --help | --version]\n"
     "\n"
     "Solves a plane triangle ABC in a Japanese dialogue: choose one of five\n"
     "combinations of three known sides and angles, type the values (angles in\n"
@@ -21,16 +22,20 @@ constexpr std::string_view kHelp =
     "Answers come from standard input; everything goes to standard output.\n"
     "\n"
     "  triangle        writes CP932 (Shift_JIS), for a terminal that shows it\n"
-    "  triangle-utf8   writes UTF-8, for an ordinary Linux terminal\n"
+    "  triangle-utf8   writes UTF-8, for a Linux terminal or any Windows console\n"
     "\n"
-    "  --help          show this text and exit\n"
+    "  -h, --help      show this text and exit\n"
     "  --version       show the version and exit\n"
     "\n"
-    "Only a first argument of exactly --help or --version is an option; any other\n"
-    "argument is ignored.\n"
+    "Any other argument that starts with '-' is an error (exit status 2); the\n"
+    "arguments that do not are ignored.\n"
     "Manual: man triangle\n";
 
 constexpr std::string_view kVersion = "triangle " TRIANGLE_VERSION "\n";
+
+// The exit status of a command line the program does not understand, as GNU
+// tools have it.
+constexpr int kUsageError = 2;
 
 // Writes all of `text` to standard output.
 bool WriteAll(std::string_view text) {
@@ -43,12 +48,39 @@ bool WriteAll(std::string_view text) {
   return true;
 }
 
+// Writes `text` to standard error with its control bytes shown as '?'.
+bool WritePrintableError(std::string_view text) {
+  char shown[256];
+  while (!text.empty()) {
+    const std::string_view part = console::Printable(text, shown);
+    if (!console::WriteToStandardError(part)) return false;
+    text.remove_prefix(part.size());
+  }
+  return true;
+}
+
+// "<program>: unrecognized option '<option>' (see '<program> --help')", one
+// line on standard error; whether it could be written changes nothing.
+void ReportUnknownOption(std::string_view option) {
+  char path[4096];
+  const std::string_view program = console::ProgramFileName(path);
+  for (const std::string_view part : {program, std::string_view(": unrecognized option '"), option,
+                                      std::string_view("' (see '"), program, std::string_view(" --help')")}) {
+    if (!WritePrintableError(part)) return;
+  }
+  console::WriteToStandardError("\n");
+}
+
 }  // namespace
 
 std::optional<int> AnswerCommandLine(int argc, const char* const* argv) {
-  if (argc < 2) return std::nullopt;
-  const std::string_view option = argv[1];
-  if (option == "--help") return WriteAll(kHelp) ? 0 : 1;
-  if (option == "--version") return WriteAll(kVersion) ? 0 : 1;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    if (!argument.starts_with('-')) continue;
+    if (argument == "-h" || argument == "--help") return WriteAll(kHelp) ? 0 : 1;
+    if (argument == "--version") return WriteAll(kVersion) ? 0 : 1;
+    ReportUnknownOption(argument);
+    return kUsageError;
+  }
   return std::nullopt;
 }

@@ -4,9 +4,13 @@
 
 #include "command_line.h"
 #include "console/console.h"
+#include "console/platform.h"
 #include "run_menu.h"
 
 int main(int argc, char** argv) {
+  // Before anything is written, so that a closed pipe or a file-size limit
+  // fails the options' answers as it fails the dialogue, and kills neither.
+  console::PrepareProcess();
   if (const std::optional<int> status = AnswerCommandLine(argc, argv)) return *status;
   console::RunProgram(RunMenu);
 }

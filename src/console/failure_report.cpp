@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "console/platform.h"
+#include "console/printable.h"
 #include "console/run.h"
 #include "console/texts.h"
 
@@ -11,18 +12,6 @@ namespace console {
 namespace {
 
 using detail::run;
-
-// The program's file name as it may be shown: a control byte in it could
-// start a forged report line or reach the terminal as an escape sequence.
-std::string_view Printable(std::string_view name, std::span<char> buffer) {
-  std::size_t size = 0;
-  for (const char c : name) {
-    if (size == buffer.size()) break;
-    const auto byte = static_cast<unsigned char>(c);
-    buffer[size++] = byte < 0x20 || byte == 0x7F ? '?' : c;
-  }
-  return {buffer.data(), size};
-}
 
 std::string_view MessageOf(int code) {
   switch (code) {

@@ -1,6 +1,6 @@
 // The rest of what the program takes from its operating system: the process
-// setting at start, the real standard streams, the program's file name, where
-// its image starts, and the end of the process.
+// setting at start, the real standard streams and standard error, the
+// program's file name, where its image starts, and the end of the process.
 #pragma once
 
 #include <cstddef>
@@ -18,6 +18,10 @@ void PrepareProcess();
 
 /// The process's own standard input and output.
 System& ProcessSystem();
+
+/// Writes all of `text` to standard error; false when it cannot. Only the
+/// command line's usage error goes there, never the dialogue.
+bool WriteToStandardError(std::string_view text);
 
 /// The running program's file name without its folders, as the system
 /// reports it, in `buffer`; "?" when it cannot be had.

@@ -22,6 +22,15 @@ System& ProcessSystem() {
   return system;
 }
 
+bool WriteToStandardError(std::string_view text) {
+  while (!text.empty()) {
+    const Transfer written = WriteDescriptor(kPosixCalls, STDERR_FILENO, text.data(), text.size());
+    if (written.error.code != 0) return false;
+    text.remove_prefix(written.count);
+  }
+  return true;
+}
+
 std::string_view ProgramFileName(std::span<char> buffer) {
   constexpr const char* kExecutable = "/proc/self/exe";
   const ssize_t size = readlink(kExecutable, buffer.data(), buffer.size());

@@ -102,6 +102,18 @@ System& ProcessSystem() {
   return system;
 }
 
+bool WriteToStandardError(std::string_view text) {
+  HANDLE error = StandardHandle(STD_ERROR_HANDLE);
+  if (error == nullptr) return false;
+  while (!text.empty()) {
+    DWORD count = 0;
+    const DWORD wanted = static_cast<DWORD>(std::min<std::size_t>(text.size(), MAXDWORD));
+    if (WriteFile(error, text.data(), wanted, &count, nullptr) == 0 || count == 0) return false;
+    text.remove_prefix(count);
+  }
+  return true;
+}
+
 std::string_view ProgramFileName(std::span<char> buffer) {
   const DWORD capacity = static_cast<DWORD>(std::min<std::size_t>(buffer.size(), MAXDWORD));
   const DWORD size = GetModuleFileNameA(nullptr, buffer.data(), capacity);

@@ -65,12 +65,15 @@ Transfer PosixSystem::Read(char* buffer, std::size_t size) {
   return {static_cast<std::size_t>(count), {}};
 }
 
-Transfer PosixSystem::Write(const char* bytes, std::size_t size) {
-  const ssize_t count =
-      Retried(calls_, STDOUT_FILENO, POLLOUT, [&] { return calls_.write(STDOUT_FILENO, bytes, size); });
+Transfer WriteDescriptor(const PosixCalls& calls, int fd, const char* bytes, std::size_t size) {
+  const ssize_t count = Retried(calls, fd, POLLOUT, [&] { return calls.write(fd, bytes, size); });
   if (count < 0) return {0, IoErrorOf(errno)};
   if (count == 0) return {0, IoErrorOf(EIO)};  // a write that moves nothing would never end
   return {static_cast<std::size_t>(count), {}};
+}
+
+Transfer PosixSystem::Write(const char* bytes, std::size_t size) {
+  return WriteDescriptor(calls_, STDOUT_FILENO, bytes, size);
 }
 
 bool PosixSystem::OutputIsConsole() { return calls_.is_character_device(STDOUT_FILENO); }

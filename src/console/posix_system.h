@@ -29,6 +29,10 @@ extern const PosixCalls kPosixCalls;
 /// message; any other errno is reported as its number.
 IoError IoErrorOf(int error_number);
 
+/// Writes at least one of `size` bytes to `fd`, or fails, as standard output
+/// is written: interrupted calls retried, a non-blocking descriptor waited on.
+Transfer WriteDescriptor(const PosixCalls& calls, int fd, const char* bytes, std::size_t size);
+
 class PosixSystem final : public System {
  public:
   explicit PosixSystem(const PosixCalls& calls = kPosixCalls) : calls_(calls) {}

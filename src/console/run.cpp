@@ -26,7 +26,6 @@ void Begin(System& system) {
 }  // namespace
 
 void RunProgram(Dialogue dialogue) {
-  PrepareProcess();
   Begin(ProcessSystem());
   dialogue();
   EndRun(0);

@@ -14,7 +14,8 @@ namespace console {
 using Dialogue = void (*)();
 
 /// Runs `dialogue` as the program: the process's own standard streams, the
-/// arithmetic faults trapped; ends the process with the run's status.
+/// arithmetic faults trapped; ends the process with the run's status. The
+/// process is prepared first (PrepareProcess).
 [[noreturn]] void RunProgram(Dialogue dialogue);
 
 /// Runs `dialogue` on `system` inside this process and returns the status

@@ -1,4 +1,5 @@
-// The options --help and --version, and the arguments that are ignored.
+// The options -h, --help and --version, the usage error of any other option,
+// and the arguments that are ignored.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,8 +12,8 @@ namespace testing_support {
 namespace {
 
 const std::string kHelp =
-    "Usage: triangle [--help | --version]\n"
-    "       triangle-utf8 [--help | --version]\n"
+    "Usage: triangle [-h | --help | --version]\n"
+    "       triangle-utf8 [-h | --help | --version]\n"
     "\n"
     "Solves a plane triangle ABC in a Japanese dialogue: choose one of five\n"
     "combinations of three known sides and angles, type the values (angles in\n"
@@ -20,13 +21,13 @@ const std::string kHelp =
     "Answers come from standard input; everything goes to standard output.\n"
     "\n"
     "  triangle        writes CP932 (Shift_JIS), for a terminal that shows it\n"
-    "  triangle-utf8   writes UTF-8, for an ordinary Linux terminal\n"
+    "  triangle-utf8   writes UTF-8, for a Linux terminal or any Windows console\n"
     "\n"
-    "  --help          show this text and exit\n"
+    "  -h, --help      show this text and exit\n"
     "  --version       show the version and exit\n"
     "\n"
-    "Only a first argument of exactly --help or --version is an option; any other\n"
-    "argument is ignored.\n"
+    "Any other argument that starts with '-' is an error (exit status 2); the\n"
+    "arguments that do not are ignored.\n"
     "Manual: man triangle\n";
 
 const std::string kVersion = "triangle " TRIANGLE_VERSION "\n";
@@ -40,18 +41,29 @@ RunOptions WithArguments(std::vector<std::string> arguments) {
   return options;
 }
 
+// The line on standard error for an option the program does not know.
+std::string UsageError(const std::string& program, const std::string& option) {
+  return program + ": unrecognized option '" + option + "' (see '" + program + " --help')\n";
+}
+
 class CommandLineTest : public ::testing::TestWithParam<Build> {};
 
-TEST_P(CommandLineTest, FirstArgumentHelpOrVersionIsAnsweredInsteadOfTheDialogue) {
+// The first argument that starts with '-' decides, wherever it stands.
+TEST_P(CommandLineTest, HelpOrVersionIsAnsweredInsteadOfTheDialogue) {
   const struct {
     std::vector<std::string> arguments;
     const std::string& output;
   } cases[] = {
       {{"--help"}, kHelp},
+      {{"-h"}, kHelp},
       {{"--version"}, kVersion},
       {{"--help", "--version"}, kHelp},
       {{"--version", "--help"}, kVersion},
+      {{"-h", "--bogus"}, kHelp},
+      {{"--version", "-x"}, kVersion},
       {{"--help", "x", "y"}, kHelp},
+      {{"x", "--help"}, kHelp},
+      {{"", "--version"}, kVersion},
   };
   for (const auto& [arguments, output] : cases) {
     SCOPED_TRACE("arguments " + ::testing::PrintToString(arguments));
@@ -62,11 +74,43 @@ TEST_P(CommandLineTest, FirstArgumentHelpOrVersionIsAnsweredInsteadOfTheDialogue
   }
 }
 
-TEST_P(CommandLineTest, AnyOtherArgumentIsIgnored) {
+// As with GNU tools: one line on standard error naming the option and
+// --help, nothing on standard output, status 2, and no dialogue. The option
+// is shown with its control bytes as '?', so that it cannot reach the
+// terminal as an escape sequence.
+TEST_P(CommandLineTest, UnknownOptionIsAUsageError) {
+  const struct {
+    std::vector<std::string> arguments;
+    std::string shown;  // the option the line names
+  } cases[] = {
+      {{"--HELP"}, "--HELP"},
+      {{"--help=1"}, "--help=1"},
+      {{"--help "}, "--help "},
+      {{"-help"}, "-help"},
+      {{"--Version"}, "--Version"},
+      {{"--versions"}, "--versions"},
+      {{"-V"}, "-V"},
+      {{"-H"}, "-H"},
+      {{"-"}, "-"},
+      {{"--"}, "--"},
+      {{"x", "-v"}, "-v"},
+      {{"--bogus", "--help"}, "--bogus"},
+      {{"-\x1b[2J\x7f"}, "-?[2J?"},
+  };
+  const std::string program = ProgramName(GetParam());
+  for (const auto& [arguments, shown] : cases) {
+    SCOPED_TRACE("arguments " + ::testing::PrintToString(arguments));
+    const RunResult result = RunProgram(ProgramCommand(GetParam()), kSix, WithArguments(arguments));
+    EXPECT_EQ(result.output, "");
+    EXPECT_EQ(result.exit_status, 2);
+    EXPECT_EQ(result.errors, UsageError(program, shown));
+  }
+}
+
+TEST_P(CommandLineTest, ArgumentsThatDoNotStartWithADashAreIgnored) {
   const Build build = GetParam();
   const std::vector<std::string> argument_lists[] = {
-      {"-h"}, {"--HELP"}, {"--help=1"}, {"--help "}, {"-help"},       {"--Version"},     {"--versions"},
-      {"-V"}, {"--"},     {""},         {"6"},       {"x", "--help"}, {"", "--version"},
+      {""}, {"6"}, {"help"}, {"x", "y"}, {"x-"}, {" --help"},
   };
   for (const std::vector<std::string>& arguments : argument_lists) {
     SCOPED_TRACE("arguments " + ::testing::PrintToString(arguments));
@@ -77,14 +121,27 @@ TEST_P(CommandLineTest, AnyOtherArgumentIsIgnored) {
   }
 }
 
+// Neither a full device, a closed descriptor nor a pipe whose reader is gone
+// kills the program: the answer fails to be written and the status says so.
 TEST_P(CommandLineTest, AnswerThatCannotBeWrittenEndsWithStatusOne) {
+  struct Output {
+    const char* name = nullptr;
+    StreamSetup setup;
+    long close_after = -1;
+  };
+  const Output outputs[] = {
+      {"/dev/full", {"/dev/full", false}, -1},
+      {"a closed descriptor", {"", true}, -1},
+      {"a pipe without a reader", {}, 0},
+  };
   for (const std::string option : {"--help", "--version"}) {
-    for (const bool closed : {false, true}) {
-      SCOPED_TRACE(option + (closed ? " to a closed descriptor" : " to /dev/full"));
+    for (const Output& output : outputs) {
+      SCOPED_TRACE(option + " to " + output.name);
       RunOptions options = WithArguments({option});
-      options.output.closed = closed;
-      if (!closed) options.output.path = "/dev/full";
+      options.output = output.setup;
+      options.close_output_after = output.close_after;
       const RunResult result = RunProgram(ProgramCommand(GetParam()), kSix, options);
+      EXPECT_EQ(result.signal, 0);
       EXPECT_EQ(result.exit_status, 1);
       EXPECT_EQ(result.errors, "");
     }
