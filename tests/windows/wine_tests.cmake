@@ -95,6 +95,7 @@ foreach(target IN ITEMS dialogue_tests triangle_tests windows_tests)
       TEST_PREFIX windows.
       TEST_FILTER -${linux_only_filter}
       DISCOVERY_TIMEOUT 30
+      NO_PRETTY_VALUES
       TEST_LIST windows_${target}
       PROPERTIES LABELS windows FIXTURES_REQUIRED wine)
   # The environment is a list, which the properties above cannot carry.
