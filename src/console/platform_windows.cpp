@@ -1,13 +1,16 @@
 // The program's operating system on Windows: the standard handles through
-// ReadFile and WriteFile, the module's file name, the image base and
-// ExitProcess.
+// ReadFile and WriteFile (or WriteConsoleW, for UTF-8 texts on a console), the
+// module's file name, the image base and ExitProcess.
 #define WIN32_LEAN_AND_MEAN
 #define NOMINMAX
 #include <windows.h>
 
 #include <algorithm>
+#include <string_view>
 
+#include "console/encoding.h"
 #include "console/platform.h"
+#include "console/utf8.h"
 
 namespace console {
 namespace {
@@ -33,6 +36,68 @@ HANDLE StandardHandle(DWORD which) {
   return handle == INVALID_HANDLE_VALUE ? nullptr : handle;
 }
 
+// A write that the system accepts but that moves nothing would never end:
+// the bytes did not fit, as on a full disk.
+constexpr IoError kNothingWritten{101, true};
+
+// Whether `handle` is a console: a character device that has a console mode
+// (the NUL device is a character device too, and has none).
+bool IsConsole(HANDLE handle) {
+  DWORD mode = 0;
+  return GetFileType(handle) == FILE_TYPE_CHAR && GetConsoleMode(handle, &mode) != 0;
+}
+
+// UTF-8 texts written to a console as UTF-16 with WriteConsoleW, so that the
+// console shows them whatever its code page. The output comes in 128-byte
+// blocks, which may end inside a character: its first bytes are held back
+// until the next block brings the rest.
+class Utf16Console {
+ public:
+  /// Takes all of `bytes` or fails.
+  Transfer Write(HANDLE console, const char* bytes, std::size_t size) {
+    std::size_t taken = 0;
+    while (taken < size) {
+      char utf8[kPieceSize];
+      std::copy_n(held_, held_size_, utf8);
+      const std::size_t part = std::min(size - taken, kPieceSize - held_size_);
+      std::copy_n(bytes + taken, part, utf8 + held_size_);
+      taken += part;
+      const std::string_view piece(utf8, held_size_ + part);
+      const std::size_t complete = CompleteUtf8Prefix(piece);
+      held_size_ = piece.size() - complete;
+      std::copy_n(utf8 + complete, held_size_, held_);
+      if (const IoError error = WriteWide(console, piece.substr(0, complete)); error.code != 0)
+        return {0, error};
+    }
+    return {size, {}};
+  }
+
+ private:
+  static constexpr std::size_t kPieceSize = 256;
+
+  // Converts and writes whole characters; a byte that is not UTF-8 shows as
+  // U+FFFD.
+  static IoError WriteWide(HANDLE console, std::string_view utf8) {
+    if (utf8.empty()) return {};
+    wchar_t wide[kPieceSize];  // a character takes no more UTF-16 units than UTF-8 bytes
+    const int units = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide,
+                                          static_cast<int>(kPieceSize));
+    if (units == 0) return IoErrorOf(LastErrorOr(ERROR_NO_UNICODE_TRANSLATION));
+    for (int done = 0; done < units;) {
+      DWORD written = 0;
+      if (WriteConsoleW(console, wide + done, static_cast<DWORD>(units - done), &written, nullptr) == 0) {
+        return IoErrorOf(LastErrorOr(ERROR_WRITE_FAULT));
+      }
+      if (written == 0) return kNothingWritten;
+      done += static_cast<int>(written);
+    }
+    return {};
+  }
+
+  char held_[3] = {};  // the first bytes of a character cut by the end of a block
+  std::size_t held_size_ = 0;
+};
+
 class WindowsSystem final : public System {
  public:
   Transfer Read(char* buffer, std::size_t size) override {
@@ -50,12 +115,12 @@ class WindowsSystem final : public System {
 
   Transfer Write(const char* bytes, std::size_t size) override {
     if (Output() == nullptr) return {0, kOutputNotObtained};
+    if (output_takes_utf16_) return utf16_console_.Write(output_, bytes, size);
     DWORD count = 0;
     const DWORD wanted = static_cast<DWORD>(std::min<std::size_t>(size, MAXDWORD));
     if (WriteFile(output_, bytes, wanted, &count, nullptr) == 0) {
       return {0, IoErrorOf(LastErrorOr(ERROR_WRITE_FAULT))};
     }
-    // A write that moves nothing would never end: the bytes did not fit.
     if (count == 0) return {0, kNothingWritten};
     return {count, {}};
   }
@@ -67,7 +132,6 @@ class WindowsSystem final : public System {
   // the codes of a file that is not open for input or for output.
   static constexpr IoError kInputNotObtained{104, false};
   static constexpr IoError kOutputNotObtained{105, false};
-  static constexpr IoError kNothingWritten{101, true};  // the disk is full
 
   // Each handle is obtained once, at its first use.
   HANDLE Input() {
@@ -81,6 +145,8 @@ class WindowsSystem final : public System {
     if (!output_obtained_) {
       output_ = StandardHandle(STD_OUTPUT_HANDLE);
       output_obtained_ = true;
+      // The CP932 texts go out as bytes, as they are, whatever the console.
+      output_takes_utf16_ = texts::kUtf8 && output_ != nullptr && IsConsole(output_);
     }
     return output_;
   }
@@ -89,6 +155,8 @@ class WindowsSystem final : public System {
   HANDLE output_ = nullptr;
   bool input_obtained_ = false;
   bool output_obtained_ = false;
+  bool output_takes_utf16_ = false;
+  Utf16Console utf16_console_;
 };
 
 }  // namespace

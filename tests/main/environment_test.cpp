@@ -18,6 +18,7 @@
 
 #include "support/child_process.h"
 #include "support/dialogue.h"
+#include "support/scratch_folder.h"
 
 namespace testing_support {
 namespace {
@@ -38,23 +39,6 @@ std::string LongSessionOutput(int solves) {
   for (int i = 0; i < solves; ++i) output += kAskThreeSides + Report345() + Menu();
   return output;
 }
-
-// A scratch folder of the test's own, removed with everything in it.
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    std::string pattern = (fs::temp_directory_path() / "triangle-env-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) std::abort();
-    path_ = pattern;
-  }
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-  ~ScratchFolder() { fs::remove_all(path_); }
-  [[nodiscard]] const fs::path& Path() const { return path_; }
-
- private:
-  fs::path path_;
-};
 
 std::string Contents(const fs::path& path) {
   std::ifstream file(path, std::ios::binary);

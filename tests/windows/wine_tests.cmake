@@ -44,7 +44,7 @@ ExternalProject_Add(windows_programs
     INSTALL_COMMAND ""
     DEPENDS make_texts)
 
-add_executable(windows_tests windows/windows_test.cpp)
+add_executable(windows_tests windows/console_test.cpp windows/windows_test.cpp)
 target_link_libraries(windows_tests PRIVATE test_support GTest::gtest_main)
 add_dependencies(windows_tests windows_programs)
 add_dependencies(windows windows_programs dialogue_tests triangle_tests windows_tests)
@@ -78,7 +78,8 @@ set(windows_environment
 set(linux_only_tests
     # a pseudo-terminal, and waits that follow the program through /proc and
     # strace: under Wine the process is Wine's, and its console is not a
-    # Linux terminal
+    # Linux terminal (windows/console_test.cpp runs the programs on Wine's
+    # console)
     *TerminalTest.*
     *PipeTest.*
     # the Linux process environment: a file-size limit and SIGXFSZ,
