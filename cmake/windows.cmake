@@ -1,15 +1,24 @@
 # The Windows programs (a cross build with cmake/mingw-w64-x86_64.cmake):
 # linked statically, so that they need only the system's DLLs, and packed in
-# a ZIP archive with the README and the LICENSE.
+# a ZIP archive with a README for Windows users and the licence.
 #
 #   cpack --config <build>/CPackConfig.cmake
 target_link_options(triangle PRIVATE -static)
 target_link_options(triangle-utf8 PRIVATE -static)
 
 install(TARGETS triangle triangle-utf8 RUNTIME DESTINATION .)
-install(FILES README.md DESTINATION .)
+
+# The texts for Windows users end their lines in CR LF, as Windows' own tools
+# expect them.
+configure_file(packaging/windows/README.txt README.txt @ONLY NEWLINE_STYLE CRLF)
+install(FILES ${PROJECT_BINARY_DIR}/README.txt DESTINATION .)
 if(EXISTS ${PROJECT_SOURCE_DIR}/LICENSE)
-  install(FILES LICENSE DESTINATION .)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/LICENSE)
+  file(READ ${PROJECT_SOURCE_DIR}/LICENSE licence)
+  string(REPLACE "\r\n" "\n" licence "${licence}")
+  string(REPLACE "\n" "\r\n" licence "${licence}")
+  file(WRITE ${PROJECT_BINARY_DIR}/LICENSE.txt "${licence}")
+  install(FILES ${PROJECT_BINARY_DIR}/LICENSE.txt DESTINATION .)
 endif()
 
 set(CPACK_PACKAGE_NAME triangle)
