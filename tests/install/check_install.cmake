@@ -69,9 +69,10 @@ endif()
 # shows it on a terminal of 80 columns in a UTF-8 locale (for the installed
 # Japanese page it adds groff's Japanese line breaking) and in the C locale,
 # where the English page gives each Japanese text's English sense in angle
-# brackets and the Japanese page only a note in English; and as groff alone
-# formats it, with and without that breaking, for a UTF-8 and an ASCII
-# terminal (-P-cbou: plain characters, without the overstriking of bold).
+# brackets, as it does everywhere, and the Japanese page has a note in
+# English; and as groff alone formats it, with and without that breaking, for
+# a UTF-8 and an ASCII terminal (-P-cbou: plain characters, without the
+# overstriking of bold).
 macro(check_formats locale shown_text)
   execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=${locale} MANWIDTH=80 ${ARGN}
                   RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
@@ -88,8 +89,9 @@ set(japanese_note "This is the Japanese manual page")
 find_program(MAN man)
 find_program(GROFF groff)
 if(MAN)
-  check_formats(C.UTF-8 "${sample}" ${MAN} --warnings -P cat -l ${english_page})
+  check_formats(C.UTF-8 "${sample_ascii}" ${MAN} --warnings -P cat -l ${english_page})
   check_formats(C.UTF-8 "${sample}" ${MAN} --warnings -P cat -l ${japanese_page})
+  check_formats(C.UTF-8 "${japanese_note}" ${MAN} --warnings -P cat -l ${japanese_page})
   check_formats(C "${sample_ascii}" ${MAN} --warnings -P cat -l ${english_page})
   check_formats(C "${japanese_note}" ${MAN} --warnings -P cat -l ${japanese_page})
 endif()
@@ -101,12 +103,76 @@ if(GROFF)
     endif()
   endforeach()
   set(groff ${GROFF} -man -ww -k -P-cbou)
-  check_formats(C.UTF-8 "${sample}" ${groff} -Tutf8 ${PREFIX}/english_page.1)
+  check_formats(C.UTF-8 "${sample_ascii}" ${groff} -Tutf8 ${PREFIX}/english_page.1)
   check_formats(C.UTF-8 "${sample}" ${groff} -Tutf8 ${PREFIX}/japanese_page.1)
   check_formats(C.UTF-8 "${sample}" ${groff} -mja -Tutf8 ${PREFIX}/japanese_page.1)
   check_formats(C.UTF-8 "${sample_ascii}" ${groff} -Tascii ${PREFIX}/english_page.1)
   check_formats(C.UTF-8 "${japanese_note}" ${groff} -Tascii ${PREFIX}/japanese_page.1)
 endif()
+
+# man-db keeps one formatted copy of a page (at 80 columns, in a cat
+# directory beside the man directory) and shows it to every later reader,
+# whatever their locale. Every reader of the English page sees what they
+# would see if they were the first, whichever locale read it before, but for
+# the hyphens and quotes that a copy made for UTF-8 shows in ASCII and one
+# made for ASCII shows so everywhere. A reader in the C locale of a Japanese
+# page that a UTF-8 reader formatted still has the note in English.
+macro(read_cached locale language result_var)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env MANPATH=${PREFIX}/share/man LC_ALL=${locale} MANWIDTH=80
+                          ${MAN} -L ${language} -P cat triangle
+                  RESULT_VARIABLE result OUTPUT_VARIABLE ${result_var} ERROR_VARIABLE errors)
+  if(NOT result EQUAL 0 OR NOT errors STREQUAL "")
+    fail("LC_ALL=${locale} man -L ${language} triangle: status ${result}, messages:\n${errors}")
+  endif()
+  foreach(pair IN ITEMS "‐|-" "−|-" "“|\"" "”|\"" "‘|'" "’|'")
+    string(REPLACE "|" ";" pair "${pair}")
+    list(GET pair 0 typographic)
+    list(GET pair 1 ascii)
+    string(REPLACE "${typographic}" "${ascii}" ${result_var} "${${result_var}}")
+  endforeach()
+endmacro()
+macro(start_cache cat_dir)
+  file(REMOVE_RECURSE ${cat_dir})
+  file(MAKE_DIRECTORY ${cat_dir})
+endmacro()
+macro(check_cached cat_dir)
+  file(GLOB cached ${cat_dir}/*)
+  if(NOT cached)
+    fail("man kept no formatted page in ${cat_dir}")
+  endif()
+endmacro()
+if(MAN)
+  set(english_cat ${PREFIX}/share/man/cat1)
+  foreach(locale IN ITEMS C C.UTF-8)
+    file(REMOVE_RECURSE ${english_cat})
+    read_cached(${locale} en first_reader_${locale})
+  endforeach()
+  foreach(first IN ITEMS C C.UTF-8)
+    foreach(later IN ITEMS C C.UTF-8)
+      start_cache(${english_cat})
+      read_cached(${first} en ignored)
+      check_cached(${english_cat})
+      read_cached(${later} en shown)
+      if(NOT shown STREQUAL first_reader_${later})
+        fail("man triangle in ${later} after ${first} shows otherwise than when read first:\n${shown}")
+      endif()
+    endforeach()
+  endforeach()
+
+  set(japanese_cat ${PREFIX}/share/man/ja/cat1)
+  start_cache(${japanese_cat})
+  read_cached(C.UTF-8 ja ignored)
+  check_cached(${japanese_cat})
+  read_cached(C.UTF-8 ja shown)
+  if(NOT shown MATCHES "${sample}")
+    fail("man -L ja triangle in C.UTF-8 does not show \"${sample}\" from the cached page:\n${shown}")
+  endif()
+  read_cached(C ja shown)
+  if(NOT shown MATCHES "${japanese_note}")
+    fail("man -L ja triangle in C after C.UTF-8 does not show \"${japanese_note}\":\n${shown}")
+  endif()
+endif()
+
 if(NOT MAN AND NOT GROFF)
   message(STATUS "Neither man nor groff is installed: the pages are not formatted")
 endif()
