@@ -3,6 +3,7 @@
 
 #include "console/failure_report.h"
 #include "console/platform.h"
+#include "console/statement.h"
 #include "x87/faults.h"
 
 namespace console {
@@ -54,6 +55,10 @@ int RunInProcess(Dialogue dialogue, System& system) {
 
 void EndRun(int status) {
   run.output.WriteOut();
+  // A refused last write is a failure like any other: its report ends the
+  // run with status 1. The report's own last write may be refused too; then
+  // nothing more can be said.
+  if (status == 0) ConsoleCheck();
   if (run.harness_return == nullptr) ExitProcess(status);
   run.status = status;
   std::longjmp(*run.harness_return, 1);

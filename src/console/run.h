@@ -23,8 +23,9 @@ using Dialogue = void (*)();
 /// force before are back in force afterwards.
 int RunInProcess(Dialogue dialogue, System& system);
 
-/// Ends the run: writes out the buffered output, ignoring any error, and
-/// ends with `status`.
+/// Ends the run: writes out the buffered output and ends with `status`. A
+/// normal end (0) whose last write is refused ends with that error's failure
+/// report instead; an error while the report goes out is not reported again.
 [[noreturn]] void EndRun(int status);
 
 namespace detail {

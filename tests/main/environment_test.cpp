@@ -82,6 +82,41 @@ TEST_P(EnvironmentTest, WritePastTheFileSizeLimitEndsWithStatusOne) {
   EXPECT_EQ(Contents(output_file), Encode(build, LongSessionOutput(10)).substr(0, kFileSizeLimit));
 }
 
+rlim_t file_size_limit = 0;  // the limit that LimitFileSize sets
+
+void LimitFileSize() {
+  const rlimit limit{file_size_limit, file_size_limit};
+  if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(126);
+}
+
+// The last, partial block is written at the end of the run: a limit that
+// refuses any of it is a failure like any other, and a limit of exactly the
+// output's size is no failure at all.
+TEST_P(EnvironmentTest, LastBlockPastTheFileSizeLimitEndsWithStatusOne) {
+  const Build build = GetParam();
+  const std::string output = Encode(build, Banner() + Menu() + Menu());
+  const rlim_t size = output.size();
+  ASSERT_NE(size % 128, 0u);
+  struct Case {
+    rlim_t limit;
+    int status;
+  };
+  for (const Case c : {Case{size / 128 * 128, 1}, Case{size - 1, 1}, Case{size, 0}}) {
+    SCOPED_TRACE("a limit of " + std::to_string(c.limit) + " bytes");
+    ScratchFolder folder;
+    const fs::path output_file = folder.Path() / "output";
+    std::ofstream(output_file).close();
+    RunOptions options;
+    options.output.path = output_file.string();
+    file_size_limit = c.limit;
+    options.prepare = LimitFileSize;
+    const RunResult result = RunSession(build, "7\r\n6\r\n", options);
+    EXPECT_EQ(result.signal, 0);
+    EXPECT_EQ(result.exit_status, c.status);
+    EXPECT_EQ(Contents(output_file), output.substr(0, c.limit));
+  }
+}
+
 TEST_P(EnvironmentTest, NonBlockingStreamsAreWaitedOn) {
   const Build build = GetParam();
   // The input arrives only after the program has looked for it, and the

@@ -126,6 +126,8 @@ class PipeSession {
     return write(input_.write_end, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
   }
   void CloseInput() { input_.CloseWrite(); }
+  // The reader goes away.
+  void CloseOutput() { output_.CloseRead(); }
 
   // What the output pipe holds now.
   [[nodiscard]] std::string Output() const { return ReadAvailable(output_.read_end); }
@@ -190,6 +192,22 @@ TEST_P(PipeTest, LongSessionArrivesInWholeBlocksOnly) {
   EXPECT_EQ(session.Errors(), "");
 }
 
+// A reader that goes away after the whole blocks, before the last one: the
+// last write is refused and the run ends with status 1, not 0.
+TEST_P(PipeTest, ReaderGoneBeforeTheLastBlockEndsWithStatusOne) {
+  const Build build = GetParam();
+  const std::string expected = Encode(build, Banner() + Menu());
+  PipeSession session({ProgramPath(build)});
+  ASSERT_TRUE(session.Child().WaitUntilReadingInput(session.Limit()));
+  EXPECT_EQ(session.Output(), expected.substr(0, WholeBlocks(expected.size())));
+  session.CloseOutput();
+  ASSERT_TRUE(session.Write("6\r\n"));
+  const std::optional<int> status = session.Child().WaitForExit(session.Limit());
+  ASSERT_TRUE(status.has_value()) << "the run did not end after choice 6";
+  EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1) << "wait status " << *status;
+  EXPECT_EQ(session.Errors(), "");
+}
+
 // The sizes of the program's writes to standard output, seen by the system
 // call tracer: every write but the last is one full block, and the last one
 // holds the rest.
@@ -230,9 +248,9 @@ std::vector<TracedWrite> WritesIn(const std::string& trace) {
     }
     traced.size = std::strtol(line.c_str() + last_comma + 2, nullptr, 10);
     traced.result = std::strtol(line.c_str() + equals + 3, nullptr, 10);
-    // Other descriptors are not standard output: a sanitizer's run-time, for
-    // one, talks to itself through a pipe.
-    if (traced.fd == "1") writes.push_back(traced);
+    // Other descriptors are not the program's streams: a sanitizer's
+    // run-time, for one, talks to itself through a pipe.
+    if (traced.fd == "0" || traced.fd == "1" || traced.fd == "2") writes.push_back(traced);
   }
   return writes;
 }
