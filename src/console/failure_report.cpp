@@ -12,6 +12,11 @@ namespace {
 
 using detail::run;
 
+// The report's buffers belong to the run, not to the stack: a failure found
+// deep in a session that runs close to its stack limit must still be reported.
+char program_path[4096];
+char shown_name[4096];
+
 // The program's file name as it may be shown: a control byte in it could
 // start a forged report line or reach the terminal as an escape sequence.
 std::string_view Printable(std::string_view name, std::span<char> buffer) {
@@ -44,12 +49,10 @@ void ReportFailure(std::string_view failure_class, std::uintptr_t location, std:
   char hex[8];
   for (int i = 0; i < 8; ++i) hex[i] = "0123456789ABCDEF"[(offset >> (28 - 4 * i)) & 0xF];
 
-  char path[4096];
-  char name[4096];
   OutputStream& out = run.output;
   out.Write(failure_class);
   out.Write(texts::ReportRaisedIn);
-  out.Write(Printable(ProgramFileName(path), name));
+  out.Write(Printable(ProgramFileName(program_path), shown_name));
   out.Write(texts::ReportAt);
   out.Write({hex, sizeof hex});
   out.Write(texts::ReportOccurred);

@@ -16,7 +16,14 @@ namespace {
 ArithmeticFaultHandler fault_handler = nullptr;
 struct sigaction previous_action {};
 sigset_t previous_mask{};
+stack_t previous_signal_stack{};
 std::uint16_t previous_control_word = 0;
+
+// The handler runs on a stack of its own: the signal's frame alone holds the
+// processor's whole register state (some 3 KiB with AVX-512), which a session
+// running close to its stack limit has no room for. 64 KiB holds that frame
+// and the report with room to spare.
+alignas(16) char signal_stack[64 * 1024];
 
 // Only the unit's own exceptions are faults of the computation; a SIGFPE sent
 // by another process (si_code 0 or below) or an integer trap is not.
@@ -52,8 +59,12 @@ void TrapArithmeticFaults(ArithmeticFaultHandler handler) {
   fault_handler = handler;
   struct sigaction action {};
   action.sa_sigaction = OnArithmeticSignal;
-  action.sa_flags = SA_SIGINFO;
+  action.sa_flags = SA_SIGINFO | SA_ONSTACK;
   sigemptyset(&action.sa_mask);
+  stack_t own_stack{};
+  own_stack.ss_sp = signal_stack;
+  own_stack.ss_size = sizeof signal_stack;
+  sigaltstack(&own_stack, &previous_signal_stack);
   sigaction(SIGFPE, &action, &previous_action);
   // A parent may have started the program with SIGFPE blocked, which would
   // turn the first fault into a silent death.
@@ -70,6 +81,7 @@ void ReleaseArithmeticFaults() {
   // SIGFPE still blocked as it is while the handler runs.
   sigprocmask(SIG_SETMASK, &previous_mask, nullptr);
   sigaction(SIGFPE, &previous_action, nullptr);
+  sigaltstack(&previous_signal_stack, nullptr);
   fault_handler = nullptr;
 }
 

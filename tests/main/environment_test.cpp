@@ -5,6 +5,7 @@
 // signal of its own making, and the failure report names the file safely.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/personality.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -114,6 +115,44 @@ TEST_P(EnvironmentTest, LastBlockPastTheFileSizeLimitEndsWithStatusOne) {
     EXPECT_EQ(result.signal, 0);
     EXPECT_EQ(result.exit_status, c.status);
     EXPECT_EQ(Contents(output_file), output.substr(0, c.limit));
+  }
+}
+
+rlim_t stack_limit = 0;  // the limit that LimitStack sets
+
+// A fixed stack limit, and the same layout on every run: with the addresses
+// randomised, how much of the stack the start-up takes varies from run to run.
+void LimitStack() {
+  const rlimit limit{stack_limit, stack_limit};
+  if (personality(ADDR_NO_RANDOMIZE) == -1 || setrlimit(RLIMIT_STACK, &limit) != 0) _exit(126);
+}
+
+// Under the smallest stack a normal session runs with, a failure found deep
+// in the dialogue (an arithmetic fault, an answer that is not a number) is
+// still reported.
+TEST_P(EnvironmentTest, FailureIsReportedUnderTheSmallestStackASessionRunsWith) {
+  const Build build = GetParam();
+  RunOptions options;
+  options.prepare = LimitStack;
+  const std::string solved = "2\r\n3\r\n90\r\n4\r\n6\r\n";
+  for (stack_limit = 4096; stack_limit < 256 * 1024; stack_limit += 1024) {
+    if (RunSession(build, solved, options).exit_status == 0) break;
+  }
+  ASSERT_LT(stack_limit, 256 * 1024u) << "no normal session ran";
+  SCOPED_TRACE("a stack of " + std::to_string(stack_limit / 1024) + " KiB");
+  struct Case {
+    std::string input;
+    std::string output;
+  };
+  const Case cases[] = {
+      {"2\r\n3\r\n0\r\n4\r\n", kAskIncludedAngle + FailureReport(build, "EZeroDivide", kZeroDivide)},
+      {"2\r\n3\r\nx\r\n", "辺 AB ? 角 B  ? " + FailureReport(build, kInOutError, kNotANumber)},
+  };
+  for (const Case& c : cases) {
+    const RunResult result = RunSession(build, c.input, options);
+    EXPECT_EQ(result.output, Encode(build, Banner() + Menu() + c.output));
+    EXPECT_EQ(result.signal, 0);
+    EXPECT_EQ(result.exit_status, 1);
   }
 }
 
