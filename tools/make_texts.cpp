@@ -94,6 +94,8 @@ int main(int argc, char** argv) try {
              << entry.bytes.size() << "};\n";
     }
   }
+  // Which encoding the texts are in, for what the program shows beside them.
+  source << "extern const bool kTextsAreUtf8 = " << (encoding == "UTF-8" ? "true" : "false") << ";\n";
   source << "}  // namespace texts\n";
   iconv_close(converter);
 

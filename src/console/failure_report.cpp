@@ -17,14 +17,20 @@ using detail::run;
 char program_path[4096];
 char shown_name[4096];
 
-// The program's file name as it may be shown: a control byte in it could
-// start a forged report line or reach the terminal as an escape sequence.
+// The program's file name as it may be shown: a control character in it
+// could start a forged report line or reach the terminal as an escape
+// sequence. Each becomes one "?": the bytes below 0x20 and 0x7F, and in UTF-8
+// also U+0080 to U+009F (0xC2 0x80 to 0xC2 0x9F; U+009B is an 8-bit CSI). In
+// CP932 the bytes 0x80 to 0x9F lead Japanese characters and stay.
 std::string_view Printable(std::string_view name, std::span<char> buffer) {
   std::size_t size = 0;
-  for (const char c : name) {
-    if (size == buffer.size()) break;
-    const auto byte = static_cast<unsigned char>(c);
-    buffer[size++] = byte < 0x20 || byte == 0x7F ? '?' : c;
+  for (std::size_t i = 0; i < name.size() && size < buffer.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(name[i]);
+    const bool c1_control = texts::kTextsAreUtf8 && byte == 0xC2 && i + 1 < name.size() &&
+                            static_cast<unsigned char>(name[i + 1]) >= 0x80 &&
+                            static_cast<unsigned char>(name[i + 1]) <= 0x9F;
+    if (c1_control) ++i;
+    buffer[size++] = byte < 0x20 || byte == 0x7F || c1_control ? '?' : name[i];
   }
   return {buffer.data(), size};
 }

@@ -229,6 +229,17 @@ TEST_P(EnvironmentTest, ControlBytesInTheFileNameAreShownAsQuestionMarks) {
   EXPECT_EQ(ReportOfCopy(build, copy), "tri?angle?[31m?");
 }
 
+// U+0080 to U+009F are control characters in UTF-8 (U+009B is an 8-bit CSI);
+// in CP932 their second bytes lead Japanese characters, here 0x9B 0x9B.
+TEST_P(EnvironmentTest, C1ControlsInTheFileNameAreShownAsQuestionMarksInUtf8Only) {
+  const Build build = GetParam();
+  ScratchFolder folder;
+  const std::string name = "a\xC2\x9B" "31m\xC2\x80\xC2\x9F\xC2\xA0\x9B\x9B";
+  const fs::path copy = folder.Path() / name;
+  fs::copy_file(ProgramPath(build), copy);
+  EXPECT_EQ(ReportOfCopy(build, copy), build == Build::kUtf8 ? "a?31m??\xC2\xA0\x9B\x9B" : name);
+}
+
 std::string deleted_copy;  // the copy that ExecDeletedCopy runs
 
 // Opens the copy, deletes it and runs it from the open descriptor: the
