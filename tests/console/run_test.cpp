@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <csignal>
 #include <string>
 
@@ -58,6 +59,65 @@ TEST(RunInProcessTest, RunsEndedByAFaultFollowOneAnother) {
   sigset_t blocked;
   ASSERT_EQ(sigprocmask(SIG_BLOCK, nullptr, &blocked), 0);
   EXPECT_EQ(sigismember(&blocked, SIGFPE), 0);
+}
+
+// The start of the test program's image, and the instruction that the
+// dialogue below divides by zero with.
+extern "C" const char __executable_start[];              // NOLINT(bugprone-reserved-identifier)
+extern "C" const char run_test_faulting_division[];     // NOLINT(readability-identifier-naming)
+
+// Divides 1 by 0 at a labelled instruction; the store after it delivers the
+// fault. Kept out of line so that the label is defined once.
+__attribute__((noinline)) void DivideByZeroAtTheLabel() {
+  WriteLine("dividing");
+  asm volatile(
+      "fldz\n\t"
+      "fld1\n\t"
+      ".globl run_test_faulting_division\n"
+      "run_test_faulting_division:\n\t"
+      "fdiv %%st(1), %%st\n\t"
+      "fstp %%st(0)\n\t"
+      "fstp %%st(0)\n\t"
+      "fwait" ::
+          : "st", "st(1)");
+  WriteLine("not reached");
+}
+
+TEST(RunInProcessTest, ReportLocatesTheFaultingInstruction) {
+  SKIP_WITHOUT_REAL_EXTENDED_PRECISION();
+  StringSystem system;
+  EXPECT_EQ(RunInProcess(DivideByZeroAtTheLabel, system), 1);
+  const auto offset = static_cast<std::uint64_t>(run_test_faulting_division - __executable_start);
+  EXPECT_EQ(testing_support::ReportedLocation(Build::kCp932, system.output), offset) << system.output;
+}
+
+void SolveNothing() { WriteLine("solved"); }
+
+std::uint16_t ControlWord() {
+  std::uint16_t control_word = 0;
+  asm volatile("fnstcw %0" : "=m"(control_word));
+  return control_word;
+}
+
+// A run that ends normally keeps its output and status, and leaves the
+// process computing as before: the unit's control word (a division by zero
+// in long double gives infinity, not a fault) and the SIGFPE action.
+TEST(RunInProcessTest, NormalRunLeavesTheProcessAsItFoundIt) {
+  struct sigaction before {};
+  ASSERT_EQ(sigaction(SIGFPE, nullptr, &before), 0);
+  const std::uint16_t control_word = ControlWord();
+
+  StringSystem system;
+  EXPECT_EQ(RunInProcess(SolveNothing, system), 0);
+  EXPECT_EQ(system.output, "solved\r\n");
+
+  ASSERT_EQ(ControlWord(), control_word);
+  volatile x87::Extended zero = 0;
+  EXPECT_TRUE(std::isinf(x87::Extended{1} / zero));
+  struct sigaction after {};
+  ASSERT_EQ(sigaction(SIGFPE, nullptr, &after), 0);
+  EXPECT_EQ(after.sa_handler, before.sa_handler);
+  EXPECT_EQ(after.sa_flags, before.sa_flags);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 // signal of its own making, and the failure report names the file safely.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/personality.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -171,6 +173,19 @@ TEST_P(EnvironmentTest, NonBlockingStreamsAreWaitedOn) {
   EXPECT_EQ(result.errors, "");
 }
 
+// Nothing to read at first, then the writer goes: the end of input, which
+// at the menu ends the run normally, not a failed read.
+TEST_P(EnvironmentTest, NonBlockingInputClosedLaterEndsTheRunNormally) {
+  const Build build = GetParam();
+  RunOptions options;
+  options.non_blocking = true;
+  options.delay_ms = 200;
+  const RunResult result = RunSession(build, "", options);
+  EXPECT_EQ(result.signal, 0);
+  EXPECT_EQ(result.exit_status, 0);
+  EXPECT_EQ(result.output, Encode(build, Banner() + Menu()));
+}
+
 TEST_P(EnvironmentTest, ArithmeticFaultIsReportedWithSigfpeBlocked) {
   const Build build = GetParam();
   RunOptions options;
@@ -262,6 +277,32 @@ TEST_P(EnvironmentTest, DeletedProgramFileIsNamedWithoutTheSystemsMark) {
   options.prepare = ExecDeletedCopy;
   EXPECT_EQ(ReportOfCopy(build, copy, options), "triangle-copy");
   EXPECT_FALSE(fs::exists(copy));
+}
+
+constexpr int kNoNamespace = 77;
+
+// Runs the program where /proc is an empty file system: a mount namespace of
+// its own, which needs the right to make one.
+void HideProc() {
+  if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+      mount("none", "/proc", "tmpfs", 0, nullptr) != 0) {
+    _exit(kNoNamespace);
+  }
+}
+
+TEST_P(EnvironmentTest, ProgramWithoutAReadableFileNameIsNamedQuestionMark) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizers' run-time needs /proc to start";
+#endif
+  const Build build = GetParam();
+  RunOptions options;
+  options.prepare = HideProc;
+  const RunResult result = RunSession(build, "x\r\n", options);
+  if (result.exit_status == kNoNamespace) GTEST_SKIP() << "no right to make a mount namespace here";
+  EXPECT_EQ(result.output, Encode(build, Banner() + Menu() + std::string(kInOutError) +
+                                             "がモジュール ? の XXXXXXXX で発生しました。\n" +
+                                             std::string(kNotANumber) + ".\r\n"));
+  EXPECT_EQ(result.exit_status, 1);
 }
 
 INSTANTIATE_FOR_BOTH_BUILDS(EnvironmentTest);

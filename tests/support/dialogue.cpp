@@ -84,18 +84,24 @@ std::string FailureReport(Build build, std::string_view failure_class, std::stri
          " の XXXXXXXX で発生しました。\n" + std::string(message) + "." + std::string(kLineEnd);
 }
 
-std::string MaskLocation(Build build, std::string output) {
+std::optional<std::uint64_t> ReportedLocation(Build build, std::string_view output) {
   const std::string before = Encode(build, " の ");
   const std::string after = Encode(build, " で発生しました。");
   const std::size_t end = output.rfind(after);
-  if (end == std::string::npos || end < 8 + before.size()) return output;
+  if (end == std::string::npos || end < 8 + before.size()) return std::nullopt;
   const std::size_t start = end - 8;
-  if (output.compare(start - before.size(), before.size(), before) != 0) return output;
-  for (std::size_t i = start; i < end; ++i) {
-    const char c = output[i];
-    if (!std::isdigit(static_cast<unsigned char>(c)) && (c < 'A' || c > 'F')) return output;
+  if (output.compare(start - before.size(), before.size(), before) != 0) return std::nullopt;
+  std::uint64_t location = 0;
+  for (const char c : output.substr(start, 8)) {
+    if (!std::isdigit(static_cast<unsigned char>(c)) && (c < 'A' || c > 'F')) return std::nullopt;
+    location = location * 16 + static_cast<std::uint64_t>(c <= '9' ? c - '0' : c - 'A' + 10);
   }
-  output.replace(start, 8, "XXXXXXXX");
+  return location;
+}
+
+std::string MaskLocation(Build build, std::string output) {
+  if (!ReportedLocation(build, output)) return output;
+  output.replace(output.rfind(Encode(build, " で発生しました。")) - 8, 8, "XXXXXXXX");
   return output;
 }
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,6 +58,11 @@ inline constexpr std::string_view kNotANumber = "入力値が数値ではあり�
 inline constexpr std::string_view kZeroDivide = "0 による浮動小数点数除算";
 inline constexpr std::string_view kInvalidOp = "不正な浮動小数点数演算命令";
 inline constexpr std::string_view kOverflow = "浮動小数点数のオーバーフロー";
+
+/// The failure report's code location in `output`: the 8 upper-case
+/// hexadecimal digits between " の " and the last " で発生しました。"; nothing
+/// when they are not there or not of that form.
+std::optional<std::uint64_t> ReportedLocation(Build build, std::string_view output);
 
 /// `output` with the failure report's code location, if any, replaced by
 /// "XXXXXXXX" once its form (8 upper-case hexadecimal digits) is checked; a
