@@ -137,11 +137,12 @@ TEST_P(EnvironmentTest, FailureIsReportedUnderTheSmallestStackASessionRunsWith) 
   RunOptions options;
   options.prepare = LimitStack;
   const std::string solved = "2\r\n3\r\n90\r\n4\r\n6\r\n";
-  for (stack_limit = 4096; stack_limit < 256 * 1024; stack_limit += 1024) {
+  constexpr rlim_t kKiB = 1024;
+  for (stack_limit = 4 * kKiB; stack_limit < 256 * kKiB; stack_limit += kKiB) {
     if (RunSession(build, solved, options).exit_status == 0) break;
   }
-  ASSERT_LT(stack_limit, 256 * 1024u) << "no normal session ran";
-  SCOPED_TRACE("a stack of " + std::to_string(stack_limit / 1024) + " KiB");
+  ASSERT_LT(stack_limit, 256 * kKiB) << "no normal session ran";
+  SCOPED_TRACE("a stack of " + std::to_string(stack_limit / kKiB) + " KiB");
   struct Case {
     std::string input;
     std::string output;
@@ -249,7 +250,9 @@ TEST_P(EnvironmentTest, ControlBytesInTheFileNameAreShownAsQuestionMarks) {
 TEST_P(EnvironmentTest, C1ControlsInTheFileNameAreShownAsQuestionMarksInUtf8Only) {
   const Build build = GetParam();
   ScratchFolder folder;
-  const std::string name = "a\xC2\x9B" "31m\xC2\x80\xC2\x9F\xC2\xA0\x9B\x9B";
+  const std::string name =
+      "a\xC2\x9B"
+      "31m\xC2\x80\xC2\x9F\xC2\xA0\x9B\x9B";
   const fs::path copy = folder.Path() / name;
   fs::copy_file(ProgramPath(build), copy);
   EXPECT_EQ(ReportOfCopy(build, copy), build == Build::kUtf8 ? "a?31m??\xC2\xA0\x9B\x9B" : name);

@@ -75,7 +75,8 @@ ssize_t FakeRead(int /*fd*/, void* buffer, std::size_t size) {
   script.written_before_read.push_back(script.output.size());
   if (Injected(Call::kRead, number)) return errno = script.injection.error, -1;
   const std::size_t line = script.input.find('\n');
-  const std::size_t count = std::min({size, script.input.size(), line == std::string_view::npos ? size : line + 1});
+  const std::size_t count =
+      std::min({size, script.input.size(), line == std::string_view::npos ? size : line + 1});
   std::memcpy(buffer, script.input.data(), count);
   script.input.remove_prefix(count);
   return static_cast<ssize_t>(count);
@@ -155,10 +156,12 @@ TEST(IoErrorAtEveryPointTest, FailedCallEndsTheRunWithItsReportAndNothingInvente
       for (int k = 1; k <= calls; ++k) {
         for (const bool lasting : {false, true}) {
           if (read && lasting) continue;  // a failed read ends input for good
-          SCOPED_TRACE(::testing::Message() << mode.name << (read ? ", read " : ", write ") << k << " fails with "
-                                            << failure.error << (lasting ? " and so does every later one" : ""));
-          const std::size_t index = static_cast<std::size_t>(k - 1);
-          const std::size_t before = read ? counted.written_before_read[index] : counted.written_before_write[index];
+          SCOPED_TRACE(::testing::Message()
+                       << mode.name << (read ? ", read " : ", write ") << k << " fails with " << failure.error
+                       << (lasting ? " and so does every later one" : ""));
+          const auto index = static_cast<std::size_t>(k - 1);
+          const std::size_t before =
+              read ? counted.written_before_read[index] : counted.written_before_write[index];
           const std::size_t dropped = read ? 0 : counted.write_sizes[index];
           const Outcome outcome = RunSession(mode.calls, {failure.call, k, failure.error, lasting});
           EXPECT_EQ(outcome.status, 1);
@@ -187,8 +190,8 @@ TEST(IoErrorAtEveryPointTest, InterruptedOrNotReadyCallChangesNothing) {
       for (const Call call : {Call::kRead, Call::kWrite}) {
         const int calls = call == Call::kRead ? counted.reads : counted.writes;
         for (int k = 1; k <= calls; ++k) {
-          SCOPED_TRACE(::testing::Message() << mode.name << (call == Call::kRead ? ", read " : ", write ") << k
-                                            << " fails with " << error);
+          SCOPED_TRACE(::testing::Message() << mode.name << (call == Call::kRead ? ", read " : ", write ")
+                                            << k << " fails with " << error);
           const Outcome outcome = RunSession(mode.calls, {call, k, error, false});
           EXPECT_EQ(outcome.status, 0);
           EXPECT_EQ(outcome.output, clean.output);

@@ -48,9 +48,10 @@ class WindowsTest : public ::testing::TestWithParam<Build> {
   }
 
   // Runs the build through start_with_handles in `mode` on `input`.
-  RunResult StartWithHandles(std::string_view mode, std::string_view input) {
-    const std::vector<std::string> command{launcher_, starter_, std::string(mode),
-                                           WindowsPath(ProgramPath(GetParam()))};
+  RunResult StartWithHandles(std::string_view mode, std::string_view input, std::string_view bytes = {}) {
+    std::vector<std::string> command{launcher_, starter_, std::string(mode),
+                                     WindowsPath(ProgramPath(GetParam()))};
+    if (!bytes.empty()) command.emplace_back(bytes);
     RunResult result = RunProgram(command, input);
     result.output = MaskLocation(GetParam(), std::move(result.output));
     return result;
@@ -118,20 +119,14 @@ TEST_P(WindowsTest, OutputToAClosedPipeEndsWithStatusOne) {
   EXPECT_EQ(result.errors, "");
 }
 
-// The report's location, read from the raw output: 8 upper-case hexadecimal
-// digits between " の " and " で発生しました。".
-std::optional<std::uint64_t> ReportedLocation(Build build, const std::string& output) {
-  const std::string before = Encode(build, " の ");
-  const std::string after = Encode(build, " で発生しました。");
-  const std::size_t end = output.rfind(after);
-  if (end == std::string::npos || end < 8 + before.size()) return std::nullopt;
-  if (output.compare(end - 8 - before.size(), before.size(), before) != 0) return std::nullopt;
-  const std::string digits = output.substr(end - 8, 8);
-  if (!std::all_of(digits.begin(), digits.end(),
-                   [](char c) { return std::isdigit(c) || (c >= 'A' && c <= 'F'); })) {
-    return std::nullopt;
-  }
-  return std::stoull(digits, nullptr, 16);
+// A reader that goes away after the whole blocks, before the last one: the
+// last write is refused and the run ends with status 1, not 0.
+TEST_P(WindowsTest, ReaderGoneBeforeTheLastBlockEndsWithStatusOne) {
+  const std::size_t size = Encode(GetParam(), Banner() + Menu()).size();
+  ASSERT_NE(size % 128, 0u);
+  const RunResult result = StartWithHandles("reader-gone", "6\r\n", std::to_string(size / 128 * 128));
+  EXPECT_EQ(result.exit_status, 1);
+  EXPECT_EQ(result.errors, "");
 }
 
 std::string Hex(std::uint64_t value) {
