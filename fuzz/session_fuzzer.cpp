@@ -17,7 +17,6 @@
 #include "console/console.h"
 #include "menu_texts.h"
 #include "run_menu.h"
-#include "triangle/triangle.h"
 
 namespace {
 
@@ -71,7 +70,6 @@ struct Session {
 
 Session RunSession(std::span<const std::uint8_t> input, bool console) {
   MemorySystem system(input, console);
-  triangle::triangle = {};  // as at the start of the program
   const int status = console::RunInProcess(RunMenu, system);
   return {status, std::move(system.Output())};
 }

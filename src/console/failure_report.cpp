@@ -4,7 +4,7 @@
 #include <cstddef>
 
 #include "console/platform.h"
-#include "console/run.h"
+#include "console/run_state.h"
 #include "console/texts.h"
 
 namespace console {
@@ -37,13 +37,13 @@ std::string_view Printable(std::string_view name, std::span<char> buffer) {
 
 std::string_view MessageOf(int code) {
   switch (code) {
-    case 2: return texts::FileNotFound;
-    case 3: return texts::InvalidFileName;
-    case 4: return texts::TooManyOpenFiles;
-    case 5: return texts::FileAccessDenied;
-    case 100: return texts::ReadPastEnd;
-    case 101: return texts::DiskFull;
-    case kNotANumber.code: return texts::NotANumber;
+    case io_code::kFileNotFound: return texts::FileNotFound;
+    case io_code::kInvalidFileName: return texts::InvalidFileName;
+    case io_code::kTooManyOpenFiles: return texts::TooManyOpenFiles;
+    case io_code::kAccessDenied: return texts::FileAccessDenied;
+    case io_code::kReadPastEnd: return texts::ReadPastEnd;
+    case io_code::kDiskFull: return texts::DiskFull;
+    case io_code::kNotANumber: return texts::NotANumber;
     default: return {};
   }
 }
@@ -66,7 +66,7 @@ void ReportFailure(std::string_view failure_class, std::uintptr_t location, std:
   out.Write(message);
   if (!message.ends_with('.')) out.Write(".");
   out.Write("\r\n");
-  EndRun(1);
+  detail::FinishRun(1);
 }
 
 void ReportIoError(IoError error, std::uintptr_t location) {

@@ -65,9 +65,9 @@ class WindowsSystem final : public System {
  private:
   // Standard input that cannot be obtained leaves 104, standard output 105:
   // the codes of a file that is not open for input or for output.
-  static constexpr IoError kInputNotObtained{104, false};
-  static constexpr IoError kOutputNotObtained{105, false};
-  static constexpr IoError kNothingWritten{101, true};  // the disk is full
+  static constexpr IoError kInputNotObtained{io_code::kInputNotOpen, false};
+  static constexpr IoError kOutputNotObtained{io_code::kOutputNotOpen, false};
+  static constexpr IoError kNothingWritten{io_code::kDiskFull, true};
 
   // Each handle is obtained once, at its first use.
   HANDLE Input() {
