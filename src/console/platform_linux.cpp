@@ -25,7 +25,9 @@ System& ProcessSystem() {
 std::string_view ProgramFileName(std::span<char> buffer) {
   constexpr const char* kExecutable = "/proc/self/exe";
   const ssize_t size = readlink(kExecutable, buffer.data(), buffer.size());
-  if (size <= 0) return "?";
+  // A size of the whole buffer is a path cut short, whose last part may not
+  // be the file's name.
+  if (size <= 0 || static_cast<std::size_t>(size) >= buffer.size()) return "?";
   std::string_view name(buffer.data(), static_cast<std::size_t>(size));
   // The system marks an executable that was deleted while it runs.
   constexpr std::string_view kDeleted = " (deleted)";

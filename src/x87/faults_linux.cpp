@@ -46,7 +46,10 @@ void OnArithmeticSignal(int signal, siginfo_t* info, void* context) {
     std::raise(signal);
     return;
   }
-  // The unit's record of the last instruction it ran is the faulting one.
+  // The unit's record of the last instruction it ran is the faulting one:
+  // the instruction pointer of the FXSAVE area the kernel saves (Intel 64 and
+  // IA-32 Architectures Software Developer's Manual, Vol. 1, 10.5.1 "FXSAVE
+  // Area", bytes 8 to 15 in 64-bit mode), which the C library calls rip.
   const auto* machine = &static_cast<ucontext_t*>(context)->uc_mcontext;
   std::uintptr_t location = machine->fpregs != nullptr ? machine->fpregs->rip : 0;
   if (location == 0) location = static_cast<std::uintptr_t>(machine->gregs[REG_RIP]);
