@@ -194,9 +194,10 @@ TEST_P(WindowsTest, ReportLocatesTheFailureInTheProgramsCode) {
   }
 }
 
-// Linked statically, the programs need only DLLs that every Windows has.
+// Linked statically, the programs need only DLLs that every Windows has
+// (advapi32.dll gives the stack protector the random value of its guard).
 TEST_P(WindowsTest, ProgramsNeedOnlySystemDlls) {
-  const std::set<std::string> system_dlls{"kernel32.dll", "msvcrt.dll", "ucrtbase.dll"};
+  const std::set<std::string> system_dlls{"advapi32.dll", "kernel32.dll", "msvcrt.dll", "ucrtbase.dll"};
   std::istringstream lines(Objdump({"-p"}));
   std::string line;
   int dlls = 0;
