@@ -6,6 +6,18 @@
 target_link_options(triangle PRIVATE -static)
 target_link_options(triangle-utf8 PRIVATE -static)
 
+# Optimised builds compile all of the programs' own code with the stack
+# protector; the link then takes mingw-w64's libssp, statically, for its
+# guard and its failure routine. The PE flags (dynamic base, NX, high-entropy
+# addresses) are the linker's defaults.
+if(CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo|MinSizeRel)$")
+  foreach(target IN ITEMS triangle_core texts_cp932 texts_utf8 triangle triangle-utf8)
+    target_compile_options(${target} PRIVATE -fstack-protector-strong)
+  endforeach()
+  target_link_options(triangle PRIVATE -fstack-protector-strong)
+  target_link_options(triangle-utf8 PRIVATE -fstack-protector-strong)
+endif()
+
 install(TARGETS triangle triangle-utf8 RUNTIME DESTINATION .)
 install(FILES README.md DESTINATION .)
 if(EXISTS ${PROJECT_SOURCE_DIR}/LICENSE)

@@ -189,9 +189,10 @@ TEST_P(WindowsTest, ReportLocatesTheFailureInTheProgramsCode) {
   }
 }
 
-// Linked statically, the programs need only DLLs that every Windows has.
+// Linked statically, the programs need only DLLs that every Windows has
+// (advapi32.dll gives the stack protector the random value of its guard).
 TEST_P(WindowsTest, ProgramsNeedOnlySystemDlls) {
-  const std::set<std::string> system_dlls{"kernel32.dll", "msvcrt.dll", "ucrtbase.dll"};
+  const std::set<std::string> system_dlls{"advapi32.dll", "kernel32.dll", "msvcrt.dll", "ucrtbase.dll"};
   std::istringstream lines(Objdump({"-p"}));
   std::string line;
   int dlls = 0;
@@ -204,6 +205,34 @@ TEST_P(WindowsTest, ProgramsNeedOnlySystemDlls) {
     EXPECT_TRUE(system_dlls.contains(name) || name.starts_with("api-ms-win-crt-")) << name;
   }
   EXPECT_GT(dlls, 0);
+}
+
+// The optimised programs are hardened: their code calls the stack
+// protector's failure routine (so its guard and routine are linked in), and
+// Windows may load them at any address, high-entropy included, with their
+// data not executable. A dynamic base needs the relocations to move to.
+TEST_P(WindowsTest, ProgramsAreHardened) {
+  const std::string symbols = Objdump({"-t"});
+  for (const std::string symbol : {"__stack_chk_fail", "__stack_chk_guard"}) {
+    EXPECT_NE(symbols.find(" " + symbol + "\n"), std::string::npos) << "no symbol " << symbol;
+  }
+  const std::string code = Objdump({"-d", "--no-show-raw-insn"});
+  EXPECT_NE(code.find(" <__stack_chk_fail>"), std::string::npos) << "no call of the stack protector";
+
+  const std::string headers = Objdump({"-p", "-h"});
+  const std::size_t at = headers.find("DllCharacteristics");
+  ASSERT_NE(at, std::string::npos) << headers;
+  const unsigned long characteristics = std::stoul(headers.substr(at + 18), nullptr, 16);
+  struct Flag {
+    std::string_view name;
+    unsigned long bit;
+  };
+  for (const Flag flag :
+       {Flag{"HIGH_ENTROPY_VA", 0x20}, Flag{"DYNAMIC_BASE", 0x40}, Flag{"NX_COMPAT", 0x100}}) {
+    EXPECT_EQ(characteristics & flag.bit, flag.bit)
+        << flag.name << " is not set: " << std::hex << characteristics;
+  }
+  EXPECT_NE(headers.find(" .reloc "), std::string::npos) << "no relocations for a dynamic base";
 }
 
 INSTANTIATE_FOR_BOTH_BUILDS(WindowsTest);
