@@ -11,6 +11,7 @@
 #include "console/console.h"
 #include "support/dialogue.h"
 #include "support/extended_precision.h"
+#include "support/memory_system.h"
 #include "x87/x87.h"
 
 namespace console {
@@ -19,19 +20,7 @@ namespace {
 using testing_support::Build;
 using testing_support::Encode;
 using testing_support::MaskLocation;
-
-// Standard output into a string; no input.
-class StringSystem final : public System {
- public:
-  Transfer Read(char* /*buffer*/, std::size_t /*size*/) override { return {}; }
-  Transfer Write(const char* bytes, std::size_t size) override {
-    output.append(bytes, size);
-    return {size, {}};
-  }
-  bool OutputIsConsole() override { return false; }
-
-  std::string output;
-};
+using testing_support::MemorySystem;
 
 void DivideByZero() {
   WriteLine("dividing");
@@ -43,12 +32,12 @@ void DivideByZero() {
 
 TEST(RunInProcessTest, RunsEndedByAFaultFollowOneAnother) {
   SKIP_WITHOUT_REAL_EXTENDED_PRECISION();
-  const std::string expected = Encode(Build::kCp932,
-                                      "dividing\r\nEZeroDivideがモジュール console_tests の XXXXXXXX "
-                                      "で発生しました。\n0 による浮動小数点数除算.\r\n");
+  const std::string expected =
+      Encode(Build::kCp932, "dividing\r\n" + testing_support::FailureReport("console_tests", "EZeroDivide",
+                                                                            "0 による浮動小数点数除算"));
   for (int run = 1; run <= 3; ++run) {
     SCOPED_TRACE("run " + std::to_string(run));
-    StringSystem system;
+    MemorySystem system;
     EXPECT_EQ(RunInProcess(DivideByZero, system), 1);
     EXPECT_EQ(MaskLocation(Build::kCp932, system.output), expected);
   }
@@ -85,7 +74,7 @@ __attribute__((noinline)) void DivideByZeroAtTheLabel() {
 
 TEST(RunInProcessTest, ReportLocatesTheFaultingInstruction) {
   SKIP_WITHOUT_REAL_EXTENDED_PRECISION();
-  StringSystem system;
+  MemorySystem system;
   EXPECT_EQ(RunInProcess(DivideByZeroAtTheLabel, system), 1);
   const auto offset = static_cast<std::uint64_t>(run_test_faulting_division - __executable_start);
   EXPECT_EQ(testing_support::ReportedLocation(Build::kCp932, system.output), offset) << system.output;
@@ -107,7 +96,7 @@ TEST(RunInProcessTest, NormalRunLeavesTheProcessAsItFoundIt) {
   ASSERT_EQ(sigaction(SIGFPE, nullptr, &before), 0);
   const std::uint16_t control_word = ControlWord();
 
-  StringSystem system;
+  MemorySystem system;
   EXPECT_EQ(RunInProcess(SolveNothing, system), 0);
   EXPECT_EQ(system.output, "solved\r\n");
 

@@ -16,10 +16,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "support/child_process.h"
+#include "support/descriptors.h"
 #include "support/dialogue.h"
 
 namespace testing_support {
@@ -28,43 +28,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr rlim_t kFileSizeLimit = 256;
-
-// A session that keeps writing: many reports of the 3-4-5 triangle.
-std::string LongSession(int solves) {
-  std::string input;
-  for (int i = 0; i < solves; ++i) input += "1\r\n3\r\n4\r\n5\r\n";
-  return input + "6\r\n";
-}
-
-std::string LongSessionOutput(int solves) {
-  std::string output = Banner() + Menu();
-  for (int i = 0; i < solves; ++i) output += kAskThreeSides + Report345() + Menu();
-  return output;
-}
-
-// A scratch folder of the test's own, removed with everything in it.
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    std::string pattern = (fs::temp_directory_path() / "triangle-env-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) std::abort();
-    path_ = pattern;
-  }
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-  ~ScratchFolder() { fs::remove_all(path_); }
-  [[nodiscard]] const fs::path& Path() const { return path_; }
-
- private:
-  fs::path path_;
-};
-
-std::string Contents(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::stringstream contents;
-  contents << file.rdbuf();
-  return contents.str();
-}
 
 class EnvironmentTest : public ::testing::TestWithParam<Build> {};
 
@@ -148,8 +111,9 @@ TEST_P(EnvironmentTest, FailureIsReportedUnderTheSmallestStackASessionRunsWith) 
     std::string output;
   };
   const Case cases[] = {
-      {"2\r\n3\r\n0\r\n4\r\n", kAskIncludedAngle + FailureReport(build, "EZeroDivide", kZeroDivide)},
-      {"2\r\n3\r\nx\r\n", "辺 AB ? 角 B  ? " + FailureReport(build, kInOutError, kNotANumber)},
+      {"2\r\n3\r\n0\r\n4\r\n",
+       kAskIncludedAngle + FailureReport(ProgramName(build), "EZeroDivide", kZeroDivide)},
+      {"2\r\n3\r\nx\r\n", "辺 AB ? 角 B  ? " + FailureReport(ProgramName(build), kInOutError, kNotANumber)},
   };
   for (const Case& c : cases) {
     const RunResult result = RunSession(build, c.input, options);
@@ -198,26 +162,24 @@ TEST_P(EnvironmentTest, ArithmeticFaultIsReportedWithSigfpeBlocked) {
   };
   const RunResult result = RunSession(build, "1\r\n0\r\n4\r\n5\r\n", options);
   EXPECT_EQ(result.output, Encode(build, Banner() + Menu() + kAskThreeSides +
-                                             FailureReport(build, "EZeroDivide", kZeroDivide)));
+                                             FailureReport(ProgramName(build), "EZeroDivide", kZeroDivide)));
   EXPECT_EQ(result.exit_status, 1);
 }
 
 TEST_P(EnvironmentTest, SigfpeFromOutsideIsNoArithmeticFault) {
   const Build build = GetParam();
-  int input[2], output[2];
-  ASSERT_EQ(pipe2(input, O_CLOEXEC), 0);
-  ASSERT_EQ(pipe2(output, O_CLOEXEC), 0);
-  ChildProcess child({ProgramPath(build)}, ChildStreams{input[0], output[1], output[1]});
-  close(input[0]);
-  close(output[1]);
+  Pipe input;
+  Pipe output;
+  ChildProcess child({ProgramPath(build)},
+                     ChildStreams{input.read_end.Get(), output.write_end.Get(), output.write_end.Get()});
+  input.read_end.Close();
+  output.write_end.Close();
   const Deadline deadline;
   ASSERT_TRUE(child.WaitUntilReadingInput(deadline));
   ASSERT_EQ(kill(child.Pid(), SIGFPE), 0);
   const std::optional<int> status = child.WaitForExit(deadline);
-  SetDescriptorFlags(output[0], /*non_blocking=*/true);
-  const std::string written = ReadAvailable(output[0]);
-  close(input[1]);
-  close(output[0]);
+  SetDescriptorFlags(output.read_end.Get(), /*non_blocking=*/true);
+  const std::string written = ReadAvailable(output.read_end.Get());
   ASSERT_TRUE(status.has_value());
   EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == SIGFPE) << "wait status " << *status;
   // Only the whole blocks written before the signal; no report.

@@ -113,8 +113,7 @@ Outcome RunSession(const PosixCalls& calls, Injection injection) {
 }
 
 std::string Report(std::string_view message) {
-  return Encode(Build::kCp932, "EInOutErrorがモジュール main_tests の XXXXXXXX で発生しました。\n" +
-                                   std::string(message) + ".\r\n");
+  return Encode(Build::kCp932, testing_support::FailureReport("main_tests", "EInOutError", message));
 }
 
 struct Failure {

@@ -97,8 +97,9 @@ TEST_P(WindowsTest, ClosedInputPipeIsTheEndOfInput) {
 TEST_P(WindowsTest, MissingStandardInputIsError104AtTheFirstRead) {
   const Build build = GetParam();
   const RunResult result = StartWithHandles("no-input", "6\r\n");
-  EXPECT_EQ(result.output,
-            Encode(build, Banner() + Menu() + FailureReport(build, kInOutError, "I/O エラー (104)")));
+  EXPECT_EQ(
+      result.output,
+      Encode(build, Banner() + Menu() + FailureReport(ProgramName(build), kInOutError, "I/O エラー (104)")));
   EXPECT_EQ(result.exit_status, 1);
   EXPECT_EQ(result.errors, "");
 }
@@ -174,7 +175,8 @@ TEST_P(WindowsTest, ReportLocatesTheFailureInTheProgramsCode) {
     EXPECT_EQ(result.output.substr(0, expected_start.size()), expected_start);
     EXPECT_EQ(ProgramName(build), build == Build::kCp932 ? "triangle.exe" : "triangle-utf8.exe");
     EXPECT_EQ(MaskLocation(build, result.output),
-              Encode(build, Banner() + Menu() + c.shown + FailureReport(build, c.failure_class, c.message)));
+              Encode(build, Banner() + Menu() + c.shown +
+                                FailureReport(ProgramName(build), c.failure_class, c.message)));
 
     const std::optional<std::uint64_t> location = ReportedLocation(build, result.output);
     ASSERT_TRUE(location.has_value()) << result.output;

@@ -86,8 +86,7 @@ set(linux_only_tests
     # name from /proc/self/exe
     *EnvironmentTest.*
     # Linux's errno values (EBADF, EISDIR); WindowsTest has the Windows cases
-    *IoFaultTest.FailedReadsAreReportedWithTheirErrno*
-    *FailureReportTest.FailedReadIsReportedWithTheSystemsErrorNumber*)
+    *IoFaultTest.FailedReadsAreReportedWithTheirErrno*)
 list(JOIN linux_only_tests ":" linux_only_filter)
 
 foreach(target IN ITEMS dialogue_tests triangle_tests windows_tests)
