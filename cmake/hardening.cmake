@@ -11,7 +11,9 @@ include(CheckPIESupported)
 check_pie_supported(LANGUAGES CXX)
 
 set(TRIANGLE_HARDENED OFF)
-if(CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo|MinSizeRel)$" AND NOT CMAKE_CXX_FLAGS MATCHES "-fsanitize")
+string(TOUPPER "${CMAKE_BUILD_TYPE}" build_type)
+if(CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo|MinSizeRel)$"
+   AND NOT "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${build_type}}" MATCHES "-fsanitize")
   set(TRIANGLE_HARDENED ON)
 endif()
 

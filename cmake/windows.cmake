@@ -6,6 +6,19 @@
 target_link_options(triangle PRIVATE -static)
 target_link_options(triangle-utf8 PRIVATE -static)
 
+# Optimised builds compile all of the programs' own code with the stack
+# protector; the link then takes mingw-w64's libssp, statically, for its
+# guard and its failure routine. The PE flags (dynamic base, NX, high-entropy
+# addresses) are the linker's defaults.
+if(CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo|MinSizeRel)$")
+  foreach(target IN ITEMS x87_room numbers_room console_room triangle_room menu texts_cp932 texts_utf8 triangle
+                          triangle-utf8)
+    target_compile_options(${target} PRIVATE -fstack-protector-strong)
+  endforeach()
+  target_link_options(triangle PRIVATE -fstack-protector-strong)
+  target_link_options(triangle-utf8 PRIVATE -fstack-protector-strong)
+endif()
+
 install(TARGETS triangle triangle-utf8 RUNTIME DESTINATION .)
 
 # The texts for Windows users end their lines in CR LF, as Windows' own tools

@@ -17,18 +17,17 @@
 #include "console/console.h"
 #include "menu_texts.h"
 #include "run_menu.h"
-#include "triangle/triangle.h"
+#include "support/failure_report.h"
+#include "support/memory_system.h"
 
 namespace {
 
 // Longer inputs only repeat the menu; the cap keeps each run short.
 constexpr std::size_t kMaxInput = 4096;
 
-// The report's fixed parts in CP932: "がモジュール ", " の " and " で発生しました。".
+// The report's "がモジュール " and " で発生しました。" in CP932.
 constexpr std::string_view kRaisedIn = "\x82\xaa\x83\x82\x83\x57\x83\x85\x81\x5b\x83\x8b ";
-constexpr std::string_view kAt = " \x82\xcc ";
 constexpr std::string_view kOccurred = " \x82\xc5\x94\xad\x90\xb6\x82\xb5\x82\xdc\x82\xb5\x82\xbd\x81\x42";
-constexpr std::size_t kLocationDigits = 8;
 
 // A finding: stops the target with a message on standard error.
 [[noreturn]] void Fail(const char* what) {
@@ -36,44 +35,15 @@ constexpr std::size_t kLocationDigits = 8;
   std::abort();
 }
 
-// Standard input from the target's bytes, standard output collected, and
-// the output a console or not.
-class MemorySystem final : public console::System {
- public:
-  MemorySystem(std::span<const std::uint8_t> input, bool console) : input_(input), console_(console) {}
-
-  console::Transfer Read(char* buffer, std::size_t size) override {
-    const std::size_t count = std::min(size, input_.size());
-    std::memcpy(buffer, input_.data(), count);
-    input_ = input_.subspan(count);
-    return {count, {}};
-  }
-
-  console::Transfer Write(const char* bytes, std::size_t size) override {
-    output_.append(bytes, size);
-    return {size, {}};
-  }
-
-  bool OutputIsConsole() override { return console_; }
-
-  std::string& Output() { return output_; }
-
- private:
-  std::span<const std::uint8_t> input_;
-  bool console_;
-  std::string output_;
-};
-
 struct Session {
   int status = -1;
   std::string output;
 };
 
 Session RunSession(std::span<const std::uint8_t> input, bool console) {
-  MemorySystem system(input, console);
-  triangle::triangle = {};  // as at the start of the program
+  testing_support::MemorySystem system({reinterpret_cast<const char*>(input.data()), input.size()}, console);
   const int status = console::RunInProcess(RunMenu, system);
-  return {status, std::move(system.Output())};
+  return {status, std::move(system.output)};
 }
 
 // Line feeds without a CR before them.
@@ -83,10 +53,6 @@ std::size_t BareLineFeeds(std::string_view output) {
     if (at == 0 || output[at - 1] != '\r') ++count;
   }
   return count;
-}
-
-bool IsUpperHex(std::string_view text) {
-  return text.find_first_not_of("0123456789ABCDEF") == std::string_view::npos;
 }
 
 // "<class>がモジュール <file> の <8 hex digits> で発生しました。" LF, "<message>." CR LF,
@@ -99,10 +65,7 @@ void CheckReport(std::string_view output) {
   const std::string_view first = output.substr(first_start, first_end - first_start);
   if (first.find(kRaisedIn) == std::string_view::npos) Fail("the failure report has no \"がモジュール \"");
   if (!first.ends_with(kOccurred)) Fail("the failure report's first line has the wrong end");
-  const std::string_view located = first.substr(0, first.size() - kOccurred.size());
-  if (located.size() < kAt.size() + kLocationDigits ||
-      !located.substr(0, located.size() - kLocationDigits).ends_with(kAt) ||
-      !IsUpperHex(located.substr(located.size() - kLocationDigits))) {
+  if (!testing_support::ReportedLocation(testing_support::Build::kCp932, first)) {
     Fail("the failure report has no 8-digit code location");
   }
   if (BareLineFeeds(output) != 1) Fail("a line other than the report's first ends without CR");

@@ -1,6 +1,8 @@
 // The command line: -h, --help, --version and the usage error.
 #include "command_line.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <string_view>
 
 #include "console/platform.h"
@@ -52,9 +54,12 @@ bool WriteAll(std::string_view text) {
 bool WritePrintableError(std::string_view text) {
   char shown[256];
   while (!text.empty()) {
-    const std::string_view part = console::Printable(text, shown);
-    if (!console::WriteToStandardError(part)) return false;
-    text.remove_prefix(part.size());
+    // A piece that fits, not cut after the first byte of a two-byte
+    // character, which may be a control character as a whole.
+    std::size_t piece = std::min(text.size(), sizeof shown);
+    if (piece < text.size() && static_cast<unsigned char>(text[piece - 1]) >= 0xC0) --piece;
+    if (!console::WriteToStandardError(console::Printable(text.substr(0, piece), shown))) return false;
+    text.remove_prefix(piece);
   }
   return true;
 }

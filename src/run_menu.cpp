@@ -40,5 +40,5 @@ void RunMenu() {
     if (!choice || *choice == kEndChoice) break;  // input ended, or the user chose to end
     if (*choice >= 1 && *choice <= 5) kCaseProcedures[*choice - 1]();
   }
-  console::EndRun(0);
+  console::EndRun();
 }

@@ -1,7 +1,6 @@
 // Build-time generator: turns the UTF-8 text tables (lines of the form
 // TEXT(Name, "text")) into a C++ source that defines each text as the bytes of
-// one encoding, so that the program itself never converts text at run time,
-// and texts::kUtf8, whether that encoding is UTF-8.
+// one encoding, so that the program itself never converts text at run time.
 //
 // Usage: make_texts ENCODING OUTPUT.cpp TABLE.def...
 
@@ -95,10 +94,9 @@ int main(int argc, char** argv) try {
              << entry.bytes.size() << "};\n";
     }
   }
-  // The one fact about the encoding the program needs at run time: on a
-  // Windows console, UTF-8 texts are handed over as UTF-16.
-  source << "extern const bool kUtf8 = " << (encoding == "UTF-8" ? "true" : "false") << ";\n"
-         << "}  // namespace texts\n";
+  // Which encoding the texts are in, for what the program shows beside them.
+  source << "extern const bool kTextsAreUtf8 = " << (encoding == "UTF-8" ? "true" : "false") << ";\n";
+  source << "}  // namespace texts\n";
   iconv_close(converter);
 
   std::ofstream output(argv[2], std::ios::binary);

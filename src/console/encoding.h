@@ -1,11 +1,13 @@
 // The encoding of the build's texts: the one thing about it that the program
-// needs at run time.
+// needs at run time. Apart from the texts' own header, which cannot be
+// included beside <windows.h> (both define TEXT).
 #pragma once
 
 namespace texts {
 
-/// Whether the build's texts are UTF-8 (triangle-utf8) rather than CP932
-/// (triangle). On a Windows console, UTF-8 texts are written as UTF-16.
-extern const bool kUtf8;
+/// Whether the texts are UTF-8 bytes (the UTF-8 program) rather than CP932.
+/// On a Windows console, UTF-8 texts are written as UTF-16; in a file name
+/// shown beside them, UTF-8's C1 control characters are control characters.
+extern const bool kTextsAreUtf8;
 
 }  // namespace texts

@@ -5,7 +5,7 @@
 
 #include "console/platform.h"
 #include "console/printable.h"
-#include "console/run.h"
+#include "console/run_state.h"
 #include "console/texts.h"
 
 namespace console {
@@ -13,15 +13,20 @@ namespace {
 
 using detail::run;
 
+// The report's buffers belong to the run, not to the stack: a failure found
+// deep in a session that runs close to its stack limit must still be reported.
+char program_path[4096];
+char shown_name[4096];
+
 std::string_view MessageOf(int code) {
   switch (code) {
-    case 2: return texts::FileNotFound;
-    case 3: return texts::InvalidFileName;
-    case 4: return texts::TooManyOpenFiles;
-    case 5: return texts::FileAccessDenied;
-    case 100: return texts::ReadPastEnd;
-    case 101: return texts::DiskFull;
-    case kNotANumber.code: return texts::NotANumber;
+    case io_code::kFileNotFound: return texts::FileNotFound;
+    case io_code::kInvalidFileName: return texts::InvalidFileName;
+    case io_code::kTooManyOpenFiles: return texts::TooManyOpenFiles;
+    case io_code::kAccessDenied: return texts::FileAccessDenied;
+    case io_code::kReadPastEnd: return texts::ReadPastEnd;
+    case io_code::kDiskFull: return texts::DiskFull;
+    case io_code::kNotANumber: return texts::NotANumber;
     default: return {};
   }
 }
@@ -33,12 +38,10 @@ void ReportFailure(std::string_view failure_class, std::uintptr_t location, std:
   char hex[8];
   for (int i = 0; i < 8; ++i) hex[i] = "0123456789ABCDEF"[(offset >> (28 - 4 * i)) & 0xF];
 
-  char path[4096];
-  char name[4096];
   OutputStream& out = run.output;
   out.Write(failure_class);
   out.Write(texts::ReportRaisedIn);
-  out.Write(Printable(ProgramFileName(path), name));
+  out.Write(Printable(ProgramFileName(program_path), shown_name));
   out.Write(texts::ReportAt);
   out.Write({hex, sizeof hex});
   out.Write(texts::ReportOccurred);
@@ -46,7 +49,7 @@ void ReportFailure(std::string_view failure_class, std::uintptr_t location, std:
   out.Write(message);
   if (!message.ends_with('.')) out.Write(".");
   out.Write("\r\n");
-  EndRun(1);
+  detail::FinishRun(1);
 }
 
 void ReportIoError(IoError error, std::uintptr_t location) {

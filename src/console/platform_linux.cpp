@@ -1,4 +1,5 @@
 // The program's operating system on Linux.
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -34,7 +35,9 @@ bool WriteToStandardError(std::string_view text) {
 std::string_view ProgramFileName(std::span<char> buffer) {
   constexpr const char* kExecutable = "/proc/self/exe";
   const ssize_t size = readlink(kExecutable, buffer.data(), buffer.size());
-  if (size <= 0) return "?";
+  // A size of the whole buffer is a path cut short, whose last part may not
+  // be the file's name.
+  if (size <= 0 || static_cast<std::size_t>(size) >= buffer.size()) return "?";
   std::string_view name(buffer.data(), static_cast<std::size_t>(size));
   // The system marks an executable that was deleted while it runs.
   constexpr std::string_view kDeleted = " (deleted)";
@@ -48,6 +51,19 @@ std::string_view ProgramFileName(std::span<char> buffer) {
 
 std::uintptr_t ImageStart() { return reinterpret_cast<std::uintptr_t>(__executable_start); }
 
-void ExitProcess(int status) { _exit(status); }
+#ifdef TRIANGLE_COVERAGE
+// The coverage build writes out its counters, which _exit would leave
+// unwritten; not under a file-size limit, where a counter file cut short
+// would spoil the counts of every later run.
+extern "C" void __gcov_dump();  // NOLINT(readability-identifier-naming): gcc's name
+#endif
+
+void ExitProcess(int status) {
+#ifdef TRIANGLE_COVERAGE
+  rlimit file_size{};
+  if (getrlimit(RLIMIT_FSIZE, &file_size) == 0 && file_size.rlim_cur == RLIM_INFINITY) __gcov_dump();
+#endif
+  _exit(status);
+}
 
 }  // namespace console

@@ -38,7 +38,7 @@ HANDLE StandardHandle(DWORD which) {
 
 // A write that the system accepts but that moves nothing would never end:
 // the bytes did not fit, as on a full disk.
-constexpr IoError kNothingWritten{101, true};
+constexpr IoError kNothingWritten{io_code::kDiskFull, true};
 
 // Whether `handle` is a console: a character device that has a console mode
 // (the NUL device is a character device too, and has none).
@@ -130,8 +130,8 @@ class WindowsSystem final : public System {
  private:
   // Standard input that cannot be obtained leaves 104, standard output 105:
   // the codes of a file that is not open for input or for output.
-  static constexpr IoError kInputNotObtained{104, false};
-  static constexpr IoError kOutputNotObtained{105, false};
+  static constexpr IoError kInputNotObtained{io_code::kInputNotOpen, false};
+  static constexpr IoError kOutputNotObtained{io_code::kOutputNotOpen, false};
 
   // Each handle is obtained once, at its first use.
   HANDLE Input() {
@@ -146,7 +146,7 @@ class WindowsSystem final : public System {
       output_ = StandardHandle(STD_OUTPUT_HANDLE);
       output_obtained_ = true;
       // The CP932 texts go out as bytes, as they are, whatever the console.
-      output_takes_utf16_ = texts::kUtf8 && output_ != nullptr && IsConsole(output_);
+      output_takes_utf16_ = texts::kTextsAreUtf8 && output_ != nullptr && IsConsole(output_);
     }
     return output_;
   }

@@ -47,13 +47,13 @@ const PosixCalls kPosixCalls{::read, ::write, ::poll, IsCharacterDevice};
 
 IoError IoErrorOf(int error_number) {
   switch (error_number) {
-    case ENOENT: return {2, true};
+    case ENOENT: return {io_code::kFileNotFound, true};
     case EMFILE:
-    case ENFILE: return {4, true};
+    case ENFILE: return {io_code::kTooManyOpenFiles, true};
     case EACCES:
-    case EPERM: return {5, true};
+    case EPERM: return {io_code::kAccessDenied, true};
     case ENOSPC:
-    case EDQUOT: return {101, true};
+    case EDQUOT: return {io_code::kDiskFull, true};
     default: return {error_number, false};
   }
 }

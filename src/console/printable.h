@@ -6,9 +6,12 @@
 
 namespace console {
 
-/// Copies `text` into `buffer`, cut to its size, with each byte below 0x20 and
-/// the byte 0x7F written as '?': a control byte could start a forged line or
-/// reach the terminal as an escape sequence. Returns the copy.
+/// Copies `text` into `buffer`, cut to its size, with each control character
+/// written as one '?': a control character could start a forged line or reach
+/// the terminal as an escape sequence. Those are the bytes below 0x20 and
+/// 0x7F, and in the UTF-8 program also U+0080 to U+009F (0xC2 0x80 to 0xC2
+/// 0x9F; U+009B is an 8-bit CSI). In CP932 the bytes 0x80 to 0x9F lead
+/// Japanese characters and stay. Returns the copy.
 std::string_view Printable(std::string_view text, std::span<char> buffer);
 
 }  // namespace console

@@ -1,20 +1,16 @@
-// One run of the dialogue: its state, how it starts and how it ends.
+// How a run of the dialogue starts: as the program, or inside a harness.
 #include "console/run.h"
 
 #include "console/failure_report.h"
 #include "console/platform.h"
+#include "console/run_state.h"
+#include "console/statements.h"
 #include "x87/faults.h"
 
 namespace console {
-namespace detail {
-
-RunState run;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
-
-}  // namespace detail
+namespace {
 
 using detail::run;
-
-namespace {
 
 void Begin(System& system) {
   run.pending = {};
@@ -28,34 +24,28 @@ void Begin(System& system) {
 void RunProgram(Dialogue dialogue) {
   Begin(ProcessSystem());
   dialogue();
-  EndRun(0);
+  EndRun();
 }
 
-// A run inside a harness ends by a jump from EndRun back to here, across the
-// frames of the dialogue (and, after an arithmetic fault, out of the fault's
-// handler). That is sound because none of those frames holds an object with
-// a destructor, a lock or memory of its own: the dialogue's locals are
-// numbers, views of constant texts and the stream buffers live here.
-// Releasing the faults afterwards puts back what the handler may have left:
-// the x87 unit's register stack and, on Linux, the blocked SIGFPE.
+// A run inside a harness ends by a jump from FinishRun back to here, across
+// the frames of the dialogue (and, after an arithmetic fault, out of the
+// fault's handler). That is sound because none of those frames holds an
+// object with a destructor, a lock or memory of its own: the dialogue's
+// locals are numbers, views of constant texts and the triangle record, and
+// the stream buffers live in the run's state. Releasing the faults
+// afterwards puts back what the handler may have left: the x87 unit's
+// register stack and, on Linux, the blocked SIGFPE.
 int RunInProcess(Dialogue dialogue, System& system) {
   std::jmp_buf harness_return;
   run.harness_return = &harness_return;
   if (setjmp(harness_return) == 0) {
     Begin(system);
     dialogue();
-    EndRun(0);
+    EndRun();
   }
   x87::ReleaseArithmeticFaults();
   run.harness_return = nullptr;
   return run.status;
-}
-
-void EndRun(int status) {
-  run.output.WriteOut();
-  if (run.harness_return == nullptr) ExitProcess(status);
-  run.status = status;
-  std::longjmp(*run.harness_return, 1);
 }
 
 }  // namespace console

@@ -1,11 +1,6 @@
-// One run of the dialogue: its state, how it starts and how it ends.
+// How a run of the dialogue starts: as the program, or inside a harness.
 #pragma once
 
-#include <csetjmp>
-
-#include "console/input_stream.h"
-#include "console/io_error.h"
-#include "console/output_stream.h"
 #include "console/system.h"
 
 namespace console {
@@ -15,7 +10,7 @@ using Dialogue = void (*)();
 
 /// Runs `dialogue` as the program: the process's own standard streams, the
 /// arithmetic faults trapped; ends the process with the run's status. The
-/// process is prepared first (PrepareProcess).
+/// caller has prepared the process (PrepareProcess) before writing anything.
 [[noreturn]] void RunProgram(Dialogue dialogue);
 
 /// Runs `dialogue` on `system` inside this process and returns the status
@@ -24,23 +19,4 @@ using Dialogue = void (*)();
 /// force before are back in force afterwards.
 int RunInProcess(Dialogue dialogue, System& system);
 
-/// Ends the run: writes out the buffered output, ignoring any error, and
-/// ends with `status`.
-[[noreturn]] void EndRun(int status);
-
-namespace detail {
-
-/// Everything that outlives a single statement of the dialogue.
-struct RunState {
-  InputStream input;
-  OutputStream output;
-  IoError pending;  // the error the next console check acts on
-  // Where EndRun goes back to in a harness's process; none: the process ends.
-  std::jmp_buf* harness_return = nullptr;
-  int status = 0;
-};
-
-extern RunState run;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
-
-}  // namespace detail
 }  // namespace console

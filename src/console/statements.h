@@ -1,6 +1,7 @@
-// The dialogue's console statements: lines, the report's labelled reals, and
-// the two ways of asking for a number. Each is one statement followed by the
-// console check; a failure ends the run with the failure report.
+// The dialogue's console statements: lines, the report's labelled reals, the
+// two ways of asking for a number, and the normal end. Each is one statement
+// followed by the console check; a failure ends the run with the failure
+// report.
 #pragma once
 
 #include <cstdint>
@@ -29,5 +30,10 @@ std::optional<std::int32_t> AskMenuNumber(std::string_view prompt);
 /// the double range faults there), then discards the rest of its line. Input
 /// that has ended reads as 0.
 void AskReal(std::string_view prompt, double& target);
+
+/// Ends the run normally: writes out the buffered output and ends with status
+/// 0, or, when that last write is refused, with that error's failure report
+/// and status 1.
+[[noreturn]] void EndRun();
 
 }  // namespace console

@@ -1,7 +1,10 @@
 // The cosine rule: the arc-cosine formula, the completion step and menu choice 1.
+#include "triangle/cosine_rule.h"
+
 #include <cmath>
 
 #include "console/console.h"
+#include "triangle/report.h"
 #include "triangle/texts.h"
 #include "triangle/triangle.h"
 #include "x87/x87.h"
@@ -12,22 +15,26 @@ using x87::Extended;
 using x87::kPi;
 using x87::ToDouble;
 
+namespace {
+
+// pi/2 - arctan(x / sqrt(1 - x^2)): faults for |x| >= 1.
 Extended ArcCosine(double x) {
   const Extended q = x / x87::SquareRoot(1 - Extended{x} * x);
   return kPi / 2 - x87::ArcTangent2(q, 1);
 }
 
-void CompleteByCosineRule() {
-  Triangle& t = triangle;
+}  // namespace
+
+void CompleteByCosineRule(Triangle& t) {
   const Extended ab = t.AB, bc = t.BC, ca = t.CA;
   const double cos_a = ToDouble((ca * ca + ab * ab - bc * bc) / (2 * ca * ab));
   t.A = ToDouble(ArcCosine(cos_a));
   t.C = ToDouble(kPi - t.A - t.B);
-  PrintReport();
+  PrintReport(t);
 }
 
 void SolveThreeSides() {
-  Triangle& t = triangle;
+  Triangle t;
   console::AskReal(texts::AskSideAB, t.AB);
   console::AskReal(texts::AskSideBC, t.BC);
   console::AskReal(texts::AskSideCA, t.CA);
@@ -39,7 +46,7 @@ void SolveThreeSides() {
     return;
   }
   t.B = ToDouble(ArcCosine(cos_b));
-  CompleteByCosineRule();
+  CompleteByCosineRule(t);
 }
 
 }  // namespace triangle

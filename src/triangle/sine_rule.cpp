@@ -1,5 +1,7 @@
 // The sine rule: the completion step and menu choices 4 and 5.
 #include "console/console.h"
+#include "triangle/angles.h"
+#include "triangle/report.h"
 #include "triangle/texts.h"
 #include "triangle/triangle.h"
 #include "x87/x87.h"
@@ -10,16 +12,20 @@ using x87::kPi;
 using x87::Sine;
 using x87::ToDouble;
 
-void CompleteBySineRule() {
-  Triangle& t = triangle;
+namespace {
+
+// From BC, A, B and C: sets CA and AB, then prints the report.
+void CompleteBySineRule(Triangle& t) {
   const double k = ToDouble(t.BC / Sine(t.A));
   t.CA = ToDouble(Sine(t.B) * k);
   t.AB = ToDouble(Sine(t.C) * k);
-  PrintReport();
+  PrintReport(t);
 }
 
+}  // namespace
+
 void SolveTwoAnglesIncludedSide() {
-  Triangle& t = triangle;
+  Triangle t;
   double b_degrees = 0;
   double c_degrees = 0;
   console::AskReal(texts::AskAngleB, b_degrees);
@@ -29,11 +35,11 @@ void SolveTwoAnglesIncludedSide() {
   t.B = Radians(b_degrees);
   t.C = Radians(c_degrees);
   t.A = ToDouble(kPi - t.B - t.C);
-  CompleteBySineRule();
+  CompleteBySineRule(t);
 }
 
 void SolveTwoAnglesOneSide() {
-  Triangle& t = triangle;
+  Triangle t;
   double a_degrees = 0;
   double b_degrees = 0;
   console::AskReal(texts::AskAngleA, a_degrees);
@@ -43,7 +49,7 @@ void SolveTwoAnglesOneSide() {
   t.A = Radians(a_degrees);
   t.B = Radians(b_degrees);
   t.C = ToDouble(kPi - t.A - t.B);
-  CompleteBySineRule();
+  CompleteBySineRule(t);
 }
 
 }  // namespace triangle

@@ -16,7 +16,14 @@ namespace {
 ArithmeticFaultHandler fault_handler = nullptr;
 struct sigaction previous_action {};
 sigset_t previous_mask{};
+stack_t previous_signal_stack{};
 std::uint16_t previous_control_word = 0;
+
+// The handler runs on a stack of its own: the signal's frame alone holds the
+// processor's whole register state (some 3 KiB with AVX-512), which a session
+// running close to its stack limit has no room for. 64 KiB holds that frame
+// and the report with room to spare.
+alignas(16) char signal_stack[64 * 1024];
 
 // Only the unit's own exceptions are faults of the computation; a SIGFPE sent
 // by another process (si_code 0 or below) or an integer trap is not.
@@ -39,7 +46,10 @@ void OnArithmeticSignal(int signal, siginfo_t* info, void* context) {
     std::raise(signal);
     return;
   }
-  // The unit's record of the last instruction it ran is the faulting one.
+  // The unit's record of the last instruction it ran is the faulting one:
+  // the instruction pointer of the FXSAVE area the kernel saves (Intel 64 and
+  // IA-32 Architectures Software Developer's Manual, Vol. 1, 10.5.1 "FXSAVE
+  // Area", bytes 8 to 15 in 64-bit mode), which the C library calls rip.
   const auto* machine = &static_cast<ucontext_t*>(context)->uc_mcontext;
   std::uintptr_t location = machine->fpregs != nullptr ? machine->fpregs->rip : 0;
   if (location == 0) location = static_cast<std::uintptr_t>(machine->gregs[REG_RIP]);
@@ -52,8 +62,12 @@ void TrapArithmeticFaults(ArithmeticFaultHandler handler) {
   fault_handler = handler;
   struct sigaction action {};
   action.sa_sigaction = OnArithmeticSignal;
-  action.sa_flags = SA_SIGINFO;
+  action.sa_flags = SA_SIGINFO | SA_ONSTACK;
   sigemptyset(&action.sa_mask);
+  stack_t own_stack{};
+  own_stack.ss_sp = signal_stack;
+  own_stack.ss_size = sizeof signal_stack;
+  sigaltstack(&own_stack, &previous_signal_stack);
   sigaction(SIGFPE, &action, &previous_action);
   // A parent may have started the program with SIGFPE blocked, which would
   // turn the first fault into a silent death.
@@ -70,6 +84,7 @@ void ReleaseArithmeticFaults() {
   // SIGFPE still blocked as it is while the handler runs.
   sigprocmask(SIG_SETMASK, &previous_mask, nullptr);
   sigaction(SIGFPE, &previous_action, nullptr);
+  sigaltstack(&previous_signal_stack, nullptr);
   fault_handler = nullptr;
 }
 

@@ -35,8 +35,11 @@ bool FaultOf(DWORD code, ArithmeticFault& fault) {
 
 // The unit's record of the last instruction it ran, which is the faulting
 // one: in 64-bit mode FXSAVE stores the whole instruction pointer in bytes 8
-// to 15 of its area, where the 32-bit layout has the offset and selector.
-// The exception's own address is that of the x87 instruction after it.
+// to 15 of its area, where the 32-bit layout has the offset and selector
+// (Intel 64 and IA-32 Architectures Software Developer's Manual, Vol. 1,
+// 10.5.1 "FXSAVE Area", the layout of FXSAVE with REX.W). Windows keeps that
+// area as the context's FltSave. The exception's own address is that of the
+// x87 instruction after it.
 std::uintptr_t FaultingInstruction(const EXCEPTION_POINTERS& exception) {
   std::uint64_t address = 0;
   const CONTEXT& context = *exception.ContextRecord;

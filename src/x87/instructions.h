@@ -18,7 +18,12 @@ inline double ToDouble(Extended value) {
 }
 
 namespace detail {
-// Status word condition bit C2: the operand of fsin or fcos was out of range.
+// Status word condition bit C2 (bit 10): the operand of fsin or fcos was out
+// of range. The manual (Intel 64 and IA-32 Architectures Software Developer's
+// Manual, Vol. 2A, "FSIN—Sine" and "FCOS—Cosine") says: for an operand
+// outside -2^63 to +2^63 the unit sets C2 and leaves ST(0) as it was. Inside
+// that range it reduces the operand by its own 66-bit approximation of pi
+// (Vol. 1, 8.3.8 "Approximation of Pi"), not by the true pi.
 inline constexpr std::uint16_t kOperandOutOfRange = 0x0400;
 }  // namespace detail
 

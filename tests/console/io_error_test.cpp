@@ -79,7 +79,7 @@ const PosixCalls kFakeCalls{FakeRead, FakeWrite, FakePoll, IsConsole};
 void AskOnce() {
   AskMenuNumber("? ");
   WriteLine("done");
-  EndRun(0);
+  EndRun();
 }
 
 struct Outcome {

@@ -28,7 +28,7 @@ TEST_P(FailureReportTest, MenuAnswerThatIsNotAWholeNumberEndsTheRun) {
     // The 6 on the next line would end the run normally if it were read.
     const RunResult result = RunSession(build, std::string(answer) + "\r\n6\r\n");
     EXPECT_EQ(result.output,
-              Encode(build, Banner() + Menu() + FailureReport(build, kInOutError, kNotANumber)));
+              Encode(build, Banner() + Menu() + FailureReport(ProgramName(build), kInOutError, kNotANumber)));
     EXPECT_EQ(result.exit_status, 1);
     EXPECT_EQ(result.errors, "");
   }
@@ -42,15 +42,15 @@ TEST_P(FailureReportTest, SideThatIsNotARealEndsTheChoiceAtItsPrompt) {
     SCOPED_TRACE("side \"" + side + "\"");
     // As the first side: the two later prompts never appear.
     RunResult result = RunSession(build, "1\r\n" + side + "\r\n4\r\n5\r\n6\r\n");
-    EXPECT_EQ(result.output,
-              Encode(build, Banner() + Menu() + "辺 AB ? " + FailureReport(build, kInOutError, kNotANumber)));
+    EXPECT_EQ(result.output, Encode(build, Banner() + Menu() + "辺 AB ? " +
+                                               FailureReport(ProgramName(build), kInOutError, kNotANumber)));
     EXPECT_EQ(result.exit_status, 1);
     EXPECT_EQ(result.errors, "");
 
     // As the second side.
     result = RunSession(build, "1\r\n3\r\n" + side + "\r\n5\r\n6\r\n");
     EXPECT_EQ(result.output, Encode(build, Banner() + Menu() + "辺 AB ? 辺 BC ? " +
-                                               FailureReport(build, kInOutError, kNotANumber)));
+                                               FailureReport(ProgramName(build), kInOutError, kNotANumber)));
     EXPECT_EQ(result.exit_status, 1);
   }
 }
@@ -70,31 +70,23 @@ TEST_P(FailureReportTest, AngleThatIsNotARealEndsTheOtherChoices) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.input);
     const RunResult result = RunSession(build, c.input + "6\r\n");
-    EXPECT_EQ(result.output,
-              Encode(build, Banner() + Menu() + c.shown + FailureReport(build, kInOutError, kNotANumber)));
+    EXPECT_EQ(result.output, Encode(build, Banner() + Menu() + c.shown +
+                                               FailureReport(ProgramName(build), kInOutError, kNotANumber)));
     EXPECT_EQ(result.exit_status, 1);
   }
 }
 
-// The report as the program wrote it, before any normalisation: the prompt,
-// then "EInOutErrorがモジュール <file> の ", 8 upper-case hexadecimal digits,
+// The report as the program wrote it: the prompt, then
+// "<class>がモジュール <file> の ", 8 upper-case hexadecimal digits,
 // " で発生しました。", a bare LF, the message, ".", CR LF and nothing more.
-// Returns the 8 location bytes.
-std::string CheckRawReport(Build build, const std::string& output, std::string_view shown_before,
-                           std::string_view failure_class, std::string_view message) {
-  const std::string head = Encode(build, Banner() + Menu() + std::string(shown_before) +
-                                             std::string(failure_class) + "がモジュール ") +
-                           ProgramName(build) + Encode(build, " の ");
-  const std::string tail = Encode(build, " で発生しました。") + "\n" + Encode(build, message) + ".\r\n";
-  EXPECT_EQ(output.size(), head.size() + 8 + tail.size()) << output;
-  if (output.size() != head.size() + 8 + tail.size()) return "";
-  EXPECT_EQ(output.substr(0, head.size()), head);
-  EXPECT_EQ(output.substr(head.size() + 8), tail);
-  std::string location = output.substr(head.size(), 8);
-  for (const char c : location) {
-    EXPECT_TRUE((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F')) << "location \"" << location << "\"";
-  }
-  return location;
+// Returns the location.
+std::optional<std::uint64_t> CheckRawReport(Build build, const std::string& output,
+                                            std::string_view shown_before, std::string_view failure_class,
+                                            std::string_view message) {
+  EXPECT_EQ(MaskLocation(build, output),
+            Encode(build, Banner() + Menu() + std::string(shown_before) +
+                              FailureReport(ProgramName(build), failure_class, message)));
+  return ReportedLocation(build, output);
 }
 
 TEST_P(FailureReportTest, ReportHasItsExactRawFormAndAStableLocation) {
@@ -115,26 +107,13 @@ TEST_P(FailureReportTest, ReportHasItsExactRawFormAndAStableLocation) {
     SCOPED_TRACE(c.input);
     const RunResult first = RunProgram(ProgramCommand(build), c.input);
     const RunResult second = RunProgram(ProgramCommand(build), c.input);
-    const std::string location = CheckRawReport(build, first.output, c.shown, c.failure_class, c.message);
-    EXPECT_EQ(location.size(), 8U);
+    EXPECT_TRUE(CheckRawReport(build, first.output, c.shown, c.failure_class, c.message).has_value());
     // The location is an offset within the program, not an address that
     // moves with where the program happens to be loaded.
     EXPECT_EQ(second.output, first.output);
     EXPECT_EQ(first.exit_status, 1);
     EXPECT_EQ(first.errors, "");
   }
-}
-
-TEST_P(FailureReportTest, FailedReadIsReportedWithTheSystemsErrorNumber) {
-  const Build build = GetParam();
-  // Reading a directory fails with EISDIR (21), which has no message of its own.
-  RunOptions options;
-  options.input.path = "/";
-  const RunResult result = RunSession(build, "", options);
-  EXPECT_EQ(result.output,
-            Encode(build, Banner() + Menu() + FailureReport(build, kInOutError, "I/O エラー (21)")));
-  EXPECT_EQ(result.exit_status, 1);
-  EXPECT_EQ(result.errors, "");
 }
 
 INSTANTIATE_FOR_BOTH_BUILDS(FailureReportTest);

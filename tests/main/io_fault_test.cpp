@@ -11,38 +11,27 @@ namespace {
 
 class IoFaultTest : public ::testing::TestWithParam<Build> {};
 
-// A session that keeps writing: many reports of the 3-4-5 triangle.
-std::string LongSession() {
-  std::string input;
-  for (int i = 0; i < 2000; ++i) input += "1\r\n3\r\n4\r\n5\r\n";
-  return input + "6\r\n";
-}
-
-TEST_P(IoFaultTest, OutputToAFullDeviceEndsWithStatusOne) {
-  RunOptions options;
-  options.output.path = "/dev/full";
-  const RunResult result = RunSession(GetParam(), "6\r\n", options);
-  EXPECT_EQ(result.signal, 0);
-  EXPECT_EQ(result.exit_status, 1);
-  EXPECT_EQ(result.errors, "");
-}
-
-TEST_P(IoFaultTest, ClosedOutputEndsWithStatusOne) {
-  RunOptions options;
-  options.output.closed = true;
-  const RunResult result = RunSession(GetParam(), LongSession(), options);
-  EXPECT_EQ(result.signal, 0);
-  EXPECT_EQ(result.exit_status, 1);
-  EXPECT_EQ(result.errors, "");
-}
-
-TEST_P(IoFaultTest, ReaderClosingThePipeEarlyEndsWithStatusOne) {
-  RunOptions options;
-  options.close_output_after = 1;
-  const RunResult result = RunSession(GetParam(), LongSession(), options);
-  EXPECT_EQ(result.signal, 0);
-  EXPECT_EQ(result.exit_status, 1);
-  EXPECT_EQ(result.errors, "");
+// Output that fails at the first write or later in a long session.
+TEST_P(IoFaultTest, FailingOutputEndsWithStatusOne) {
+  struct Case {
+    const char* name;
+    RunOptions options;
+    std::string input;
+  };
+  Case cases[] = {
+      {"a full device", {}, "6\r\n"},
+      {"closed output", {}, LongSession(2000)},
+      {"a reader closing the pipe early", {}, LongSession(2000)},
+  };
+  cases[0].options.output.path = "/dev/full";
+  cases[1].options.output.closed = true;
+  cases[2].options.close_output_after = 1;
+  for (const Case& c : cases) {
+    const RunResult result = RunSession(GetParam(), c.input, c.options);
+    EXPECT_EQ(result.signal, 0) << c.name;
+    EXPECT_EQ(result.exit_status, 1) << c.name;
+    EXPECT_EQ(result.errors, "") << c.name;
+  }
 }
 
 // A read error is reported with its errno, after the prompt that waited for it.
@@ -62,7 +51,7 @@ TEST_P(IoFaultTest, FailedReadsAreReportedWithTheirErrno) {
     options.input = c.input;
     const RunResult result = RunSession(build, "", options);
     EXPECT_EQ(result.output,
-              Encode(build, Banner() + Menu() + FailureReport(build, "EInOutError", c.message)))
+              Encode(build, Banner() + Menu() + FailureReport(ProgramName(build), "EInOutError", c.message)))
         << c.name;
     EXPECT_EQ(result.exit_status, 1) << c.name;
     EXPECT_EQ(result.signal, 0) << c.name;

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "support/child_process.h"
+#include "support/descriptors.h"
 #include "support/dialogue.h"
 
 namespace testing_support {
@@ -25,30 +26,6 @@ namespace {
 constexpr std::size_t kBlock = 128;
 
 std::size_t WholeBlocks(std::size_t size) { return size / kBlock * kBlock; }
-
-// Both ends of a pipe, closed when it goes.
-struct Pipe {
-  Pipe() {
-    int ends[2];
-    if (pipe2(ends, O_CLOEXEC) != 0) std::abort();
-    read_end = ends[0];
-    write_end = ends[1];
-  }
-  Pipe(const Pipe&) = delete;
-  Pipe& operator=(const Pipe&) = delete;
-  ~Pipe() {
-    CloseRead();
-    CloseWrite();
-  }
-  void CloseRead() {
-    if (read_end >= 0) close(read_end), read_end = -1;
-  }
-  void CloseWrite() {
-    if (write_end >= 0) close(write_end), write_end = -1;
-  }
-  int read_end = -1;
-  int write_end = -1;
-};
 
 // One answer and what the dialogue writes after it up to the next question
 // (for the first step, no answer and what comes before the first question).
@@ -69,7 +46,7 @@ std::string ChoiceOne(std::string_view ab, std::string_view bc, std::string_view
 
 // Several choices in a row: three solved triangles, one refused, one number
 // that is no choice; the session ends with choice 6.
-std::vector<Step> LongSession() {
+std::vector<Step> SeveralChoices() {
   std::vector<Step> steps{{"", Banner() + Menu()}};
   std::string last = ChoiceOne("3", "4", "5", steps);
   steps.push_back({last, Report345() + Menu()});
@@ -95,12 +72,13 @@ class PipeSession {
     struct sigaction ignore {};
     ignore.sa_handler = SIG_IGN;
     sigaction(SIGPIPE, &ignore, &previous_sigpipe_);
-    SetDescriptorFlags(output_.read_end, /*non_blocking=*/true);
-    SetDescriptorFlags(errors_.read_end, /*non_blocking=*/true);
-    child_.emplace(argv, ChildStreams{input_.read_end, output_.write_end, errors_.write_end});
-    input_.CloseRead();
-    output_.CloseWrite();
-    errors_.CloseWrite();
+    SetDescriptorFlags(output_.read_end.Get(), /*non_blocking=*/true);
+    SetDescriptorFlags(errors_.read_end.Get(), /*non_blocking=*/true);
+    child_.emplace(argv,
+                   ChildStreams{input_.read_end.Get(), output_.write_end.Get(), errors_.write_end.Get()});
+    input_.read_end.Close();
+    output_.write_end.Close();
+    errors_.write_end.Close();
   }
 
   PipeSession(const PipeSession&) = delete;
@@ -123,15 +101,17 @@ class PipeSession {
   }
 
   [[nodiscard]] bool Write(std::string_view bytes) const {
-    return write(input_.write_end, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+    return write(input_.write_end.Get(), bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
   }
-  void CloseInput() { input_.CloseWrite(); }
+  void CloseInput() { input_.write_end.Close(); }
+  // The reader goes away.
+  void CloseOutput() { output_.read_end.Close(); }
 
   // What the output pipe holds now.
-  [[nodiscard]] std::string Output() const { return ReadAvailable(output_.read_end); }
+  [[nodiscard]] std::string Output() const { return ReadAvailable(output_.read_end.Get()); }
   // The rest of the output, up to its end.
-  std::string OutputToEnd() { return ReadToEnd(output_.read_end, deadline_); }
-  std::string Errors() { return ReadToEnd(errors_.read_end, deadline_); }
+  std::string OutputToEnd() { return ReadToEnd(output_.read_end.Get(), deadline_); }
+  std::string Errors() { return ReadToEnd(errors_.read_end.Get(), deadline_); }
 
  private:
   struct sigaction previous_sigpipe_ {};
@@ -170,7 +150,7 @@ TEST_P(PipeTest, LongSessionArrivesInWholeBlocksOnly) {
   PipeSession session({ProgramPath(build)});
   std::string expected;
   std::string received;
-  for (const Step& step : LongSession()) {
+  for (const Step& step : SeveralChoices()) {
     if (step.answer.empty()) {
       ASSERT_TRUE(session.Child().WaitUntilReadingInput(session.Limit()));
     } else {
@@ -187,6 +167,22 @@ TEST_P(PipeTest, LongSessionArrivesInWholeBlocksOnly) {
   ASSERT_TRUE(status.has_value()) << "the run did not end after choice 6";
   EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "wait status " << *status;
   EXPECT_EQ(received + session.OutputToEnd(), expected);
+  EXPECT_EQ(session.Errors(), "");
+}
+
+// A reader that goes away after the whole blocks, before the last one: the
+// last write is refused and the run ends with status 1, not 0.
+TEST_P(PipeTest, ReaderGoneBeforeTheLastBlockEndsWithStatusOne) {
+  const Build build = GetParam();
+  const std::string expected = Encode(build, Banner() + Menu());
+  PipeSession session({ProgramPath(build)});
+  ASSERT_TRUE(session.Child().WaitUntilReadingInput(session.Limit()));
+  EXPECT_EQ(session.Output(), expected.substr(0, WholeBlocks(expected.size())));
+  session.CloseOutput();
+  ASSERT_TRUE(session.Write("6\r\n"));
+  const std::optional<int> status = session.Child().WaitForExit(session.Limit());
+  ASSERT_TRUE(status.has_value()) << "the run did not end after choice 6";
+  EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1) << "wait status " << *status;
   EXPECT_EQ(session.Errors(), "");
 }
 
@@ -230,9 +226,9 @@ std::vector<TracedWrite> WritesIn(const std::string& trace) {
     }
     traced.size = std::strtol(line.c_str() + last_comma + 2, nullptr, 10);
     traced.result = std::strtol(line.c_str() + equals + 3, nullptr, 10);
-    // Other descriptors are not standard output: a sanitizer's run-time, for
-    // one, talks to itself through a pipe.
-    if (traced.fd == "1") writes.push_back(traced);
+    // Other descriptors are not the program's streams: a sanitizer's
+    // run-time, for one, talks to itself through a pipe.
+    if (traced.fd == "0" || traced.fd == "1" || traced.fd == "2") writes.push_back(traced);
   }
   return writes;
 }
@@ -242,7 +238,7 @@ TEST_P(PipeTest, EveryWriteButTheLastIsOneFullBlock) {
   const Build build = GetParam();
   std::string input;
   std::string expected;
-  for (const Step& step : LongSession()) {
+  for (const Step& step : SeveralChoices()) {
     input += step.answer;
     expected += Encode(build, step.output);
   }

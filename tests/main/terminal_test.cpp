@@ -75,7 +75,7 @@ class TerminalTest : public ::testing::TestWithParam<Build> {
   // Everything that has reached the screen and was not read before.
   [[nodiscard]] std::string Screen() const { return ReadAvailable(master_); }
 
-  // Types `keys` for choice 6 and checks that the run then ends with status 0.
+  // Types `keys` that end the run and checks that it ends with status 0.
   void EndWith(std::string_view keys) {
     ASSERT_TRUE(Type(keys));
     const std::optional<int> status = child_->WaitForExit(deadline_);
@@ -135,6 +135,17 @@ TEST_P(TerminalTest, CookedTerminalWorksWithTheEnterKey) {
 
   ASSERT_NO_FATAL_FAILURE(EndWith("6\r"));
   EXPECT_EQ(Screen(), "6\r\n");
+}
+
+// Ctrl-D at the start of a line hands the program a read of no bytes: the
+// end of input, which at the menu ends the run normally.
+TEST_P(TerminalTest, CtrlDAtTheMenuEndsTheRunWithStatusZero) {
+  const Build build = GetParam();
+  ASSERT_NO_FATAL_FAILURE(OpenTerminal(/*raw=*/false));
+  ASSERT_EQ(settings_.c_cc[VEOF], '\x04') << "a new terminal is expected to take Ctrl-D for the end of input";
+  ASSERT_TRUE(Start());
+  ASSERT_EQ(Screen(), WithOutputCrLf(Encode(build, Banner() + Menu())));
+  ASSERT_NO_FATAL_FAILURE(EndWith("\x04"));
 }
 
 INSTANTIATE_FOR_BOTH_BUILDS(TerminalTest);

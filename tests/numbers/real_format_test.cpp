@@ -175,6 +175,9 @@ TEST(RealFormatTest, WritesTheExponentFormFromTwoToThe120) {
       // 9.96 rounds to 10: the exponent takes the carry.
       {"double 9.96e40", Double(9.96e40), " 1.0E+0041"},
       {"double 9.95e40", Double(9.95e40), " 1.0E+0041"},
+      // 1349999999999999999592...: 19 digits carry through the run of 9s to
+      // 1.350000000000000000, which the second rounding takes up.
+      {"extended just below 1.35e36", 0x820011C6C14B2EA3p57L, " 1.4E+0036"},
       {"largest double", Double(std::numeric_limits<double>::max()), " 1.8E+0308"},
       {"extended 1e4000", 1e4000L, " 1.0E+4000"},
       {"largest extended", std::numeric_limits<Extended>::max(), " 1.2E+4932"},

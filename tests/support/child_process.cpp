@@ -15,15 +15,13 @@
 #include <stdexcept>
 #include <thread>
 
+#include "support/descriptors.h"
+
 namespace testing_support {
 namespace {
 
 // How often the child's state is looked at while waiting for it.
 constexpr std::chrono::microseconds kPollInterval{500};
-
-void Check(bool ok, const char* what) {
-  if (!ok) throw std::runtime_error(std::string(what) + ": " + std::to_string(errno));
-}
 
 std::string ProcFile(pid_t pid, const char* name) {
   std::ifstream file("/proc/" + std::to_string(pid) + "/" + name);

@@ -1,12 +1,9 @@
 // The two builds of the program and the dialogue's expected texts.
 #include "support/dialogue.h"
 
-#include <iconv.h>
-
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
-#include <stdexcept>
 
 namespace testing_support {
 namespace {
@@ -38,24 +35,6 @@ std::vector<std::string> ProgramCommand(Build build) {
 
 std::string BuildName(Build build) { return build == Build::kCp932 ? "Cp932" : "Utf8"; }
 
-std::string Encode(Build build, std::string_view utf8) {
-  if (build == Build::kUtf8) return std::string(utf8);
-  iconv_t converter = iconv_open("CP932", "UTF-8");
-  auto* const failed = reinterpret_cast<iconv_t>(-1);  // NOLINT(performance-no-int-to-ptr)
-  if (converter == failed) throw std::runtime_error("no CP932 converter");
-  std::string in(utf8);
-  std::string out(in.size() * 2 + 1, '\0');
-  char* in_ptr = in.data();
-  char* out_ptr = out.data();
-  std::size_t in_left = in.size();
-  std::size_t out_left = out.size();
-  const std::size_t done = iconv(converter, &in_ptr, &in_left, &out_ptr, &out_left);
-  iconv_close(converter);
-  if (done == static_cast<std::size_t>(-1)) throw std::runtime_error("text not convertible to CP932");
-  out.resize(out.size() - out_left);
-  return out;
-}
-
 std::string Banner() { return Line("三角形の形"); }
 
 std::string Menu() {
@@ -79,23 +58,15 @@ std::string Report345() {
 
 std::string NotATriangle() { return Line("三角形になりません"); }
 
-std::string FailureReport(Build build, std::string_view failure_class, std::string_view message) {
-  return std::string(failure_class) + "がモジュール " + ProgramName(build) +
-         " の XXXXXXXX で発生しました。\n" + std::string(message) + "." + std::string(kLineEnd);
+std::string LongSession(int solves) {
+  std::string input;
+  for (int i = 0; i < solves; ++i) input += "1\r\n3\r\n4\r\n5\r\n";
+  return input + "6\r\n";
 }
 
-std::string MaskLocation(Build build, std::string output) {
-  const std::string before = Encode(build, " の ");
-  const std::string after = Encode(build, " で発生しました。");
-  const std::size_t end = output.rfind(after);
-  if (end == std::string::npos || end < 8 + before.size()) return output;
-  const std::size_t start = end - 8;
-  if (output.compare(start - before.size(), before.size(), before) != 0) return output;
-  for (std::size_t i = start; i < end; ++i) {
-    const char c = output[i];
-    if (!std::isdigit(static_cast<unsigned char>(c)) && (c < 'A' || c > 'F')) return output;
-  }
-  output.replace(start, 8, "XXXXXXXX");
+std::string LongSessionOutput(int solves) {
+  std::string output = Banner() + Menu();
+  for (int i = 0; i < solves; ++i) output += kAskThreeSides + Report345() + Menu();
   return output;
 }
 

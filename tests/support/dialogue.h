@@ -5,15 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "support/encoding.h"
+#include "support/failure_report.h"
 #include "support/run_program.h"
 
 namespace testing_support {
-
-enum class Build { kCp932, kUtf8 };
 
 /// The built program's path: the one this build made, or the one the
 /// environment names in TRIANGLE_CP932_PROGRAM or TRIANGLE_UTF8_PROGRAM (a
@@ -25,9 +27,6 @@ std::string ProgramName(Build build);
 /// the environment names in TRIANGLE_LAUNCHER (a path, such as wine's), if
 /// any.
 std::vector<std::string> ProgramCommand(Build build);
-
-/// The bytes a build writes for a UTF-8 text.
-std::string Encode(Build build, std::string_view utf8);
 
 /// The banner line.
 std::string Banner();
@@ -41,8 +40,10 @@ std::string Report(std::string_view a, std::string_view b, std::string_view c, s
 std::string Report345();
 /// The not-a-triangle line.
 std::string NotATriangle();
-/// The failure report, with "XXXXXXXX" where the code location stands.
-std::string FailureReport(Build build, std::string_view failure_class, std::string_view message);
+/// A session that keeps writing: `solves` reports of the 3-4-5 triangle, then
+/// choice 6; and its output.
+std::string LongSession(int solves);
+std::string LongSessionOutput(int solves);
 
 /// The prompts of each menu choice, in the order they come.
 inline const std::string kAskThreeSides = "辺 AB ? 辺 BC ? 辺 CA ? ";     // choice 1
@@ -56,11 +57,6 @@ inline constexpr std::string_view kNotANumber = "入力値が数値ではあり�
 inline constexpr std::string_view kZeroDivide = "0 による浮動小数点数除算";
 inline constexpr std::string_view kInvalidOp = "不正な浮動小数点数演算命令";
 inline constexpr std::string_view kOverflow = "浮動小数点数のオーバーフロー";
-
-/// `output` with the failure report's code location, if any, replaced by
-/// "XXXXXXXX" once its form (8 upper-case hexadecimal digits) is checked; a
-/// malformed location is left as it is.
-std::string MaskLocation(Build build, std::string output);
 
 /// Runs a build on `input` and returns its output with the failure report's
 /// code location, if any, replaced by "XXXXXXXX" once its form (8 upper-case

@@ -12,32 +12,10 @@
 #include <stdexcept>
 #include <thread>
 
+#include "support/descriptors.h"
+
 namespace testing_support {
 namespace {
-
-void Check(bool ok, const char* what) {
-  if (!ok) throw std::runtime_error(std::string(what) + ": " + std::to_string(errno));
-}
-
-// A descriptor of the runner's, closed when it goes.
-class Descriptor {
- public:
-  explicit Descriptor(int fd = -1) : fd_(fd) {}
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  ~Descriptor() { Close(); }
-  [[nodiscard]] int Get() const { return fd_; }
-  void Close() {
-    if (fd_ >= 0) close(fd_), fd_ = -1;
-  }
-  void Reset(int fd) {
-    Close();
-    fd_ = fd;
-  }
-
- private:
-  int fd_;
-};
 
 // The child's end of one standard stream as `setup` asks: a file, nothing,
 // or one end of a new pipe whose other end `runner_end` keeps.

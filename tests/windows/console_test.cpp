@@ -4,9 +4,7 @@
 // as the Japanese they are; triangle.exe writes its CP932 bytes unchanged, which
 // the console shows by code page 437. On a console each statement's output is
 // on the screen at once, and Ctrl+Z then Enter at the menu ends the run.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <iconv.h>
 #include <pty.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -15,7 +13,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -23,8 +20,8 @@
 #include <vector>
 
 #include "support/child_process.h"
+#include "support/descriptors.h"
 #include "support/dialogue.h"
-#include "support/scratch_folder.h"
 
 namespace testing_support {
 namespace {
@@ -62,27 +59,10 @@ std::string ScreenText(std::string_view bytes) {
   return text;
 }
 
-// The CP932 bytes as a console of code page 437 shows them, in UTF-8.
-std::string AsCodePage437(const std::string& bytes) {
-  iconv_t converter = iconv_open("UTF-8", "CP437");
-  auto* const failed = reinterpret_cast<iconv_t>(-1);  // NOLINT(performance-no-int-to-ptr)
-  if (converter == failed) throw std::runtime_error("no CP437 converter");
-  std::string in = bytes;
-  std::string out(in.size() * 3 + 1, '\0');
-  char* in_ptr = in.data();
-  char* out_ptr = out.data();
-  std::size_t in_left = in.size();
-  std::size_t out_left = out.size();
-  const std::size_t done = iconv(converter, &in_ptr, &in_left, &out_ptr, &out_left);
-  iconv_close(converter);
-  if (done == static_cast<std::size_t>(-1)) throw std::runtime_error("bytes not convertible from CP437");
-  out.resize(out.size() - out_left);
-  return out;
-}
-
 // What a build's output looks like on the console, as UTF-8.
 std::string OnTheConsole(Build build, std::string_view utf8) {
-  return build == Build::kUtf8 ? std::string(utf8) : AsCodePage437(Encode(build, utf8));
+  // triangle.exe's CP932 bytes as a console of code page 437 shows them.
+  return build == Build::kUtf8 ? std::string(utf8) : Convert(Encode(build, utf8), "CP437", "UTF-8");
 }
 
 // Wine's console is shown on the terminal in the encoding of the locale.
@@ -97,9 +77,6 @@ void UseUtf8Locale() {
 class ConsoleSession {
  public:
   explicit ConsoleSession(std::string launcher) : launcher_(std::move(launcher)) {}
-  ConsoleSession(const ConsoleSession&) = delete;
-  ConsoleSession& operator=(const ConsoleSession&) = delete;
-  ~ConsoleSession() { Close(); }
 
   // Starts `program`. Now and then Wine cannot lay out a new process's memory
   // and ends at once, saying so on its err:virtual channel; such a start is
@@ -107,12 +84,15 @@ class ConsoleSession {
   // something or has ended on its own.
   ::testing::AssertionResult Start(const std::string& program) {
     for (int attempt = 0; attempt < 3; ++attempt) {
-      Close();
+      child_.reset();
+      screen_.clear();
+      errors_.clear();
       if (!OpenTerminal()) return ::testing::AssertionFailure() << "no terminal";
+      error_pipe_.emplace();
+      SetDescriptorFlags(error_pipe_->read_end.Get(), /*non_blocking=*/true);
       child_.emplace(std::vector<std::string>{launcher_, program},
-                     ChildStreams{slave_, slave_, errors_write_}, UseUtf8Locale);
-      close(errors_write_);
-      errors_write_ = -1;
+                     ChildStreams{slave_.Get(), slave_.Get(), error_pipe_->write_end.Get()}, UseUtf8Locale);
+      error_pipe_->write_end.Close();
       while (!deadline_.Passed() && !Read() &&
              !child_->WaitForExit(Deadline(std::chrono::milliseconds(10)))) {
       }
@@ -135,7 +115,7 @@ class ConsoleSession {
   }
 
   [[nodiscard]] bool Type(std::string_view keys) const {
-    return write(master_, keys.data(), keys.size()) == static_cast<ssize_t>(keys.size());
+    return write(master_.Get(), keys.data(), keys.size()) == static_cast<ssize_t>(keys.size());
   }
 
   // The exit status, or nothing when the program did not end in time.
@@ -145,8 +125,9 @@ class ConsoleSession {
     return WEXITSTATUS(*status);
   }
 
+  // What Wine and the program wrote on standard error so far.
   std::string Errors() {
-    if (errors_read_ >= 0) errors_ += ReadAvailable(errors_read_);
+    if (error_pipe_) errors_ += ReadAvailable(error_pipe_->read_end.Get());
     return errors_;
   }
 
@@ -155,49 +136,37 @@ class ConsoleSession {
     winsize size{};
     size.ws_row = 25;
     size.ws_col = 80;
-    if (openpty(&master_, &slave_, nullptr, nullptr, &size) != 0) return false;
+    int master = -1;
+    int slave = -1;
+    if (openpty(&master, &slave, nullptr, nullptr, &size) != 0) return false;
+    master_.Reset(master);
+    slave_.Reset(slave);
     termios settings{};
-    if (tcgetattr(slave_, &settings) != 0) return false;
+    if (tcgetattr(slave, &settings) != 0) return false;
     cfmakeraw(&settings);
-    if (tcsetattr(slave_, TCSANOW, &settings) != 0) return false;
-    SetDescriptorFlags(master_, /*non_blocking=*/true);
-    SetDescriptorFlags(slave_, /*non_blocking=*/false);
-    int ends[2];
-    if (pipe2(ends, O_CLOEXEC) != 0) return false;
-    errors_read_ = ends[0];
-    errors_write_ = ends[1];
-    SetDescriptorFlags(errors_read_, /*non_blocking=*/true);
+    if (tcsetattr(slave, TCSANOW, &settings) != 0) return false;
+    SetDescriptorFlags(master, /*non_blocking=*/true);
+    SetDescriptorFlags(slave, /*non_blocking=*/false);
     return true;
   }
 
   // Keeps what reached the terminal since the last read until the screen's
   // text is taken; whether anything did. Waits a little when nothing did.
   bool Read() {
-    const std::string bytes = ReadAvailable(master_);
+    const std::string bytes = ReadAvailable(master_.Get());
     screen_ += bytes;
     if (bytes.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return !bytes.empty();
   }
 
-  void Close() {
-    child_.reset();
-    for (int* fd : {&master_, &slave_, &errors_read_, &errors_write_}) {
-      if (*fd >= 0) close(*fd);
-      *fd = -1;
-    }
-    screen_.clear();
-    errors_.clear();
-  }
-
   std::string launcher_;
-  int master_ = -1;
-  int slave_ = -1;
-  int errors_read_ = -1;
-  int errors_write_ = -1;
+  Descriptor master_;
+  Descriptor slave_;
+  std::optional<Pipe> error_pipe_;
   std::string screen_;  // bytes whose text was not taken yet
   std::string errors_;
   Deadline deadline_;
-  std::optional<ChildProcess> child_;
+  std::optional<ChildProcess> child_;  // last, so that it goes first: killed before its streams close
 };
 
 class ConsoleTest : public ::testing::Test {

@@ -1,18 +1,22 @@
 // Starts a Windows program on standard handles that a test cannot give it from
 // outside, and ends with the program's exit status:
 //
-//   start_with_handles MODE PROGRAM
+//   start_with_handles MODE PROGRAM [BYTES]
 //
 //   no-input            no standard input handle at all
 //   no-output           no standard output handle at all
 //   input-pipe          standard input from a pipe of this program's, which
 //                       gets this program's own input and is then closed
 //   closed-output-pipe  standard output to a pipe whose reading end is closed
+//   reader-gone         standard output to a pipe that this program reads
+//                       BYTES of and then closes; only then standard input,
+//                       a pipe as in input-pipe, gets this program's input
 //
 // Every handle the program does not get from MODE is this program's own.
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -54,11 +58,25 @@ void FeedAndClose(HANDLE pipe) {
   CloseHandle(pipe);
 }
 
+// Reads `count` bytes from `pipe` and throws them away.
+void Drain(HANDLE pipe, unsigned long count) {
+  char buffer[4096];
+  while (count > 0) {
+    DWORD got = 0;
+    if (ReadFile(pipe, buffer, count < sizeof buffer ? count : sizeof buffer, &got, nullptr) == 0 ||
+        got == 0) {
+      Fail("reading the output");
+    }
+    count -= got;
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) Fail("usage: start_with_handles MODE PROGRAM;");
+  if (argc != 3 && argc != 4) Fail("usage: start_with_handles MODE PROGRAM [BYTES];");
   const std::string mode = argv[1];
+  const unsigned long bytes = argc == 4 ? std::strtoul(argv[3], nullptr, 10) : 0;
   std::string command_line = std::string("\"") + argv[2] + "\"";
 
   STARTUPINFOA startup{};
@@ -68,22 +86,29 @@ int main(int argc, char** argv) {
   startup.hStdOutput = Inheritable(GetStdHandle(STD_OUTPUT_HANDLE));
   startup.hStdError = Inheritable(GetStdHandle(STD_ERROR_HANDLE));
 
-  HANDLE feed = nullptr;
-  if (mode == "no-input") {
-    startup.hStdInput = nullptr;
-  } else if (mode == "no-output") {
-    startup.hStdOutput = nullptr;
-  } else if (mode == "input-pipe") {
+  HANDLE feed = nullptr;    // this program's end of the program's input pipe
+  HANDLE output = nullptr;  // this program's end of the program's output pipe
+  const bool input_pipe = mode == "input-pipe" || mode == "reader-gone";
+  if (input_pipe) {
     HANDLE read_end = nullptr;
     MakePipe(read_end, feed);
     startup.hStdInput = Inheritable(read_end);
+  }
+  if (mode == "reader-gone") {
+    HANDLE write_end = nullptr;
+    MakePipe(output, write_end);
+    startup.hStdOutput = Inheritable(write_end);
+  } else if (mode == "no-input") {
+    startup.hStdInput = nullptr;
+  } else if (mode == "no-output") {
+    startup.hStdOutput = nullptr;
   } else if (mode == "closed-output-pipe") {
     HANDLE read_end = nullptr;
     HANDLE write_end = nullptr;
     MakePipe(read_end, write_end);
     CloseHandle(read_end);
     startup.hStdOutput = Inheritable(write_end);
-  } else {
+  } else if (!input_pipe) {
     Fail("the mode");
   }
 
@@ -93,8 +118,12 @@ int main(int argc, char** argv) {
     Fail("CreateProcess");
   }
   // The program's ends of the pipes are its own now.
-  if (mode == "input-pipe") CloseHandle(startup.hStdInput);
-  if (mode == "closed-output-pipe") CloseHandle(startup.hStdOutput);
+  if (feed != nullptr) CloseHandle(startup.hStdInput);
+  if (mode == "closed-output-pipe" || output != nullptr) CloseHandle(startup.hStdOutput);
+  if (output != nullptr) {
+    Drain(output, bytes);
+    CloseHandle(output);
+  }
   if (feed != nullptr) FeedAndClose(feed);
 
   DWORD status = 0;

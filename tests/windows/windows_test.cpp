@@ -48,9 +48,10 @@ class WindowsTest : public ::testing::TestWithParam<Build> {
   }
 
   // Runs the build through start_with_handles in `mode` on `input`.
-  RunResult StartWithHandles(std::string_view mode, std::string_view input) {
-    const std::vector<std::string> command{launcher_, starter_, std::string(mode),
-                                           WindowsPath(ProgramPath(GetParam()))};
+  RunResult StartWithHandles(std::string_view mode, std::string_view input, std::string_view bytes = {}) {
+    std::vector<std::string> command{launcher_, starter_, std::string(mode),
+                                     WindowsPath(ProgramPath(GetParam()))};
+    if (!bytes.empty()) command.emplace_back(bytes);
     RunResult result = RunProgram(command, input);
     result.output = MaskLocation(GetParam(), std::move(result.output));
     return result;
@@ -96,8 +97,9 @@ TEST_P(WindowsTest, ClosedInputPipeIsTheEndOfInput) {
 TEST_P(WindowsTest, MissingStandardInputIsError104AtTheFirstRead) {
   const Build build = GetParam();
   const RunResult result = StartWithHandles("no-input", "6\r\n");
-  EXPECT_EQ(result.output,
-            Encode(build, Banner() + Menu() + FailureReport(build, kInOutError, "I/O エラー (104)")));
+  EXPECT_EQ(
+      result.output,
+      Encode(build, Banner() + Menu() + FailureReport(ProgramName(build), kInOutError, "I/O エラー (104)")));
   EXPECT_EQ(result.exit_status, 1);
   EXPECT_EQ(result.errors, "");
 }
@@ -118,20 +120,14 @@ TEST_P(WindowsTest, OutputToAClosedPipeEndsWithStatusOne) {
   EXPECT_EQ(result.errors, "");
 }
 
-// The report's location, read from the raw output: 8 upper-case hexadecimal
-// digits between " の " and " で発生しました。".
-std::optional<std::uint64_t> ReportedLocation(Build build, const std::string& output) {
-  const std::string before = Encode(build, " の ");
-  const std::string after = Encode(build, " で発生しました。");
-  const std::size_t end = output.rfind(after);
-  if (end == std::string::npos || end < 8 + before.size()) return std::nullopt;
-  if (output.compare(end - 8 - before.size(), before.size(), before) != 0) return std::nullopt;
-  const std::string digits = output.substr(end - 8, 8);
-  if (!std::all_of(digits.begin(), digits.end(),
-                   [](char c) { return std::isdigit(c) || (c >= 'A' && c <= 'F'); })) {
-    return std::nullopt;
-  }
-  return std::stoull(digits, nullptr, 16);
+// A reader that goes away after the whole blocks, before the last one: the
+// last write is refused and the run ends with status 1, not 0.
+TEST_P(WindowsTest, ReaderGoneBeforeTheLastBlockEndsWithStatusOne) {
+  const std::size_t size = Encode(GetParam(), Banner() + Menu()).size();
+  ASSERT_NE(size % 128, 0u);
+  const RunResult result = StartWithHandles("reader-gone", "6\r\n", std::to_string(size / 128 * 128));
+  EXPECT_EQ(result.exit_status, 1);
+  EXPECT_EQ(result.errors, "");
 }
 
 std::string Hex(std::uint64_t value) {
@@ -179,7 +175,8 @@ TEST_P(WindowsTest, ReportLocatesTheFailureInTheProgramsCode) {
     EXPECT_EQ(result.output.substr(0, expected_start.size()), expected_start);
     EXPECT_EQ(ProgramName(build), build == Build::kCp932 ? "triangle.exe" : "triangle-utf8.exe");
     EXPECT_EQ(MaskLocation(build, result.output),
-              Encode(build, Banner() + Menu() + c.shown + FailureReport(build, c.failure_class, c.message)));
+              Encode(build, Banner() + Menu() + c.shown +
+                                FailureReport(ProgramName(build), c.failure_class, c.message)));
 
     const std::optional<std::uint64_t> location = ReportedLocation(build, result.output);
     ASSERT_TRUE(location.has_value()) << result.output;
@@ -194,9 +191,10 @@ TEST_P(WindowsTest, ReportLocatesTheFailureInTheProgramsCode) {
   }
 }
 
-// Linked statically, the programs need only DLLs that every Windows has.
+// Linked statically, the programs need only DLLs that every Windows has
+// (advapi32.dll gives the stack protector the random value of its guard).
 TEST_P(WindowsTest, ProgramsNeedOnlySystemDlls) {
-  const std::set<std::string> system_dlls{"kernel32.dll", "msvcrt.dll", "ucrtbase.dll"};
+  const std::set<std::string> system_dlls{"advapi32.dll", "kernel32.dll", "msvcrt.dll", "ucrtbase.dll"};
   std::istringstream lines(Objdump({"-p"}));
   std::string line;
   int dlls = 0;
@@ -209,6 +207,34 @@ TEST_P(WindowsTest, ProgramsNeedOnlySystemDlls) {
     EXPECT_TRUE(system_dlls.contains(name) || name.starts_with("api-ms-win-crt-")) << name;
   }
   EXPECT_GT(dlls, 0);
+}
+
+// The optimised programs are hardened: their code calls the stack
+// protector's failure routine (so its guard and routine are linked in), and
+// Windows may load them at any address, high-entropy included, with their
+// data not executable. A dynamic base needs the relocations to move to.
+TEST_P(WindowsTest, ProgramsAreHardened) {
+  const std::string symbols = Objdump({"-t"});
+  for (const std::string symbol : {"__stack_chk_fail", "__stack_chk_guard"}) {
+    EXPECT_NE(symbols.find(" " + symbol + "\n"), std::string::npos) << "no symbol " << symbol;
+  }
+  const std::string code = Objdump({"-d", "--no-show-raw-insn"});
+  EXPECT_NE(code.find(" <__stack_chk_fail>"), std::string::npos) << "no call of the stack protector";
+
+  const std::string headers = Objdump({"-p", "-h"});
+  const std::size_t at = headers.find("DllCharacteristics");
+  ASSERT_NE(at, std::string::npos) << headers;
+  const unsigned long characteristics = std::stoul(headers.substr(at + 18), nullptr, 16);
+  struct Flag {
+    std::string_view name;
+    unsigned long bit;
+  };
+  for (const Flag flag :
+       {Flag{"HIGH_ENTROPY_VA", 0x20}, Flag{"DYNAMIC_BASE", 0x40}, Flag{"NX_COMPAT", 0x100}}) {
+    EXPECT_EQ(characteristics & flag.bit, flag.bit)
+        << flag.name << " is not set: " << std::hex << characteristics;
+  }
+  EXPECT_NE(headers.find(" .reloc "), std::string::npos) << "no relocations for a dynamic base";
 }
 
 INSTANTIATE_FOR_BOTH_BUILDS(WindowsTest);

@@ -36,6 +36,7 @@ ExternalProject_Add(windows_programs
     CMAKE_ARGS -DCMAKE_TOOLCHAIN_FILE=${PROJECT_SOURCE_DIR}/cmake/mingw-w64-x86_64.cmake
                -DCMAKE_BUILD_TYPE=Release
                -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+               "-DCMAKE_CXX_FLAGS=${CMAKE_CXX_FLAGS}"
                -DTRIANGLE_BUILD_TESTS=ON
                -DTRIANGLE_MAKE_TEXTS=$<TARGET_FILE:make_texts>
     BUILD_ALWAYS ON
@@ -87,8 +88,7 @@ set(linux_only_tests
     # name from /proc/self/exe
     *EnvironmentTest.*
     # Linux's errno values (EBADF, EISDIR); WindowsTest has the Windows cases
-    *IoFaultTest.FailedReadsAreReportedWithTheirErrno*
-    *FailureReportTest.FailedReadIsReportedWithTheSystemsErrorNumber*)
+    *IoFaultTest.FailedReadsAreReportedWithTheirErrno*)
 list(JOIN linux_only_tests ":" linux_only_filter)
 
 foreach(target IN ITEMS dialogue_tests triangle_tests windows_tests)

@@ -1,0 +1,17 @@
+// The state of one run of the dialogue, and how a run finishes.
+#include "console/run_state.h"
+
+#include "console/platform.h"
+
+namespace console::detail {
+
+RunState run;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
+
+void FinishRun(int status) {
+  run.output.WriteOut();
+  if (run.harness_return == nullptr) ExitProcess(status);
+  run.status = status;
+  std::longjmp(*run.harness_return, 1);
+}
+
+}  // namespace console::detail
