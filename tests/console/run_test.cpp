@@ -92,6 +92,7 @@ std::uint16_t ControlWord() {
 // process computing as before: the unit's control word (a division by zero
 // in long double gives infinity, not a fault) and the SIGFPE action.
 TEST(RunInProcessTest, NormalRunLeavesTheProcessAsItFoundIt) {
+  SKIP_WITHOUT_REAL_EXTENDED_PRECISION();
   struct sigaction before {};
   ASSERT_EQ(sigaction(SIGFPE, nullptr, &before), 0);
   const std::uint16_t control_word = ControlWord();
