@@ -1,7 +1,6 @@
 // The two builds of the program and the dialogue's expected texts.
 #include "support/dialogue.h"
 
-#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 
