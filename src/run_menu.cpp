@@ -19,7 +19,9 @@ constexpr void (*kCaseProcedures[])() = {
     triangle::SolveTwoAnglesOneSide,
 };
 
-void PrintMenu() {
+// Flattened: its eight statements are written out in place, with no call
+// between them but the checks' cold ends.
+[[gnu::flatten]] void PrintMenu() {
   console::WriteEmptyLine();
   console::WriteLine(texts::MenuHeading);
   console::WriteLine(texts::MenuThreeSides);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string_view>
 
 #include "console/system.h"
 
@@ -27,6 +28,15 @@ class InputStream {
 
   /// Whether Peek can answer without waiting for the system.
   [[nodiscard]] bool HasBufferedByte() const { return next_ < filled_; }
+
+  /// The bytes from the next on that the buffer holds; a 0x1A byte among
+  /// them is the end of input, and what follows it must not be consumed.
+  [[nodiscard]] std::string_view Buffered() const {
+    return {reinterpret_cast<const char*>(buffer_) + next_, filled_ - next_};
+  }
+
+  /// Consumes the first `count` bytes Buffered gave.
+  void Consume(std::size_t count) { next_ += count; }
 
  private:
   static constexpr unsigned char kEndOfFileByte = 0x1A;

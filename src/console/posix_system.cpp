@@ -24,21 +24,25 @@ bool WaitUntilReady(const PosixCalls& calls, int fd, short direction) {
   return polled >= 0;
 }
 
+// Whether a call that failed is to be made again: when it was interrupted, or
+// refused because its descriptor is non-blocking and not ready, once the
+// descriptor is ready. When even the wait fails, the call's EAGAIN stands as
+// its error.
+[[gnu::noinline]] bool ShouldRetry(const PosixCalls& calls, int fd, short direction) {
+  if (errno == EINTR) return true;
+  if (errno != EAGAIN && errno != EWOULDBLOCK) return false;
+  if (WaitUntilReady(calls, fd, direction)) return true;
+  errno = EAGAIN;
+  return false;
+}
+
 // Runs `call` until it is neither interrupted nor refused because its
-// descriptor is non-blocking and not ready. When even the wait fails, the
-// call's EAGAIN stands as its error.
+// descriptor is non-blocking and not ready.
 template <typename Call>
 ssize_t Retried(const PosixCalls& calls, int fd, short direction, Call call) {
-  for (;;) {
-    const ssize_t result = call();
-    if (result >= 0) return result;
-    if (errno == EINTR) continue;
-    if (errno != EAGAIN && errno != EWOULDBLOCK) return result;
-    if (!WaitUntilReady(calls, fd, direction)) {
-      errno = EAGAIN;
-      return -1;
-    }
-  }
+  ssize_t result = call();
+  while (result < 0 && ShouldRetry(calls, fd, direction)) result = call();
+  return result;
 }
 
 }  // namespace

@@ -15,13 +15,20 @@ namespace {
 
 using detail::RunState;
 
-// Acts on the pending I/O error, if any: the run ends with the failure
-// report, located just after the call of this check. Kept out of line so
-// that its return address marks the statement it checks.
-__attribute__((noinline)) void ConsoleCheck() {
-  if (detail::run.pending.code == 0) return;
+static_assert(numbers::kRealTextRoom <= OutputStream::kSlack, "a real is written straight into the buffer");
+
+// Ends the run with the failure report of the pending I/O error, located
+// just after the call of this function. Kept out of line, and apart from the
+// check, so that its return address marks the statement it ends and the check
+// itself is a load and a branch.
+[[noreturn, gnu::noinline, gnu::cold]] void ReportPendingError() {
   const IoError error = std::exchange(detail::run.pending, {});
   ReportIoError(error, reinterpret_cast<std::uintptr_t>(__builtin_return_address(0)));
+}
+
+// Acts on the pending I/O error, if any.
+void ConsoleCheck() {
+  if (detail::run.pending.code != 0) [[unlikely]] ReportPendingError();
 }
 
 // One console statement: `body` writes or reads through the run's streams;
@@ -38,12 +45,22 @@ void WritePrompt(std::string_view text) {
   Statement([&](RunState& run) { run.output.Write(text); });
 }
 
+// Puts `text` at `at` and returns where it ends.
+char* Put(char* at, std::string_view text) {
+  OutputStream::CopyShort(at, text.data(), text.size());
+  return at + text.size();
+}
+
 }  // namespace
 
 void WriteLine(std::string_view text) {
   Statement([&](RunState& run) {
-    run.output.Write(text);
-    run.output.Write(kLineEnd);
+    if (text.size() + kLineEnd.size() <= OutputStream::kSlack) {  // the whole line in one piece
+      run.output.WriteInPlace([&](char* at) { return static_cast<std::size_t>(Put(Put(at, text), kLineEnd) - at); });
+    } else {
+      run.output.Write(text);
+      run.output.Write(kLineEnd);
+    }
   });
 }
 
@@ -51,10 +68,19 @@ void WriteEmptyLine() { WriteLine({}); }
 
 void WriteLabelledReal(std::string_view label, double value, std::string_view suffix) {
   Statement([&](RunState& run) {
-    run.output.Write(label);
-    run.output.Write(numbers::FormatReal(value).View());
-    run.output.Write(suffix);
-    run.output.Write(kLineEnd);
+    constexpr std::size_t kRoomForTexts = OutputStream::kSlack - numbers::kRealTextRoom - kLineEnd.size();
+    if (label.size() + suffix.size() <= kRoomForTexts) {  // the whole line in one piece
+      run.output.WriteInPlace([&](char* at) {
+        char* next = Put(at, label);
+        next += numbers::WriteReal(next, value);
+        return static_cast<std::size_t>(Put(Put(next, suffix), kLineEnd) - at);
+      });
+    } else {
+      run.output.Write(label);
+      run.output.WriteInPlace([value](char* at) { return numbers::WriteReal(at, value); });
+      run.output.Write(suffix);
+      run.output.Write(kLineEnd);
+    }
   });
 }
 

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 #include "numbers/number_syntax.h"
 
@@ -22,6 +23,16 @@ concept ByteStream = requires(Stream& stream) {
   { stream.Peek() } -> std::same_as<int>;
   stream.Skip();
   { stream.HasBufferedByte() } -> std::same_as<bool>;
+};
+
+/// A stream that also shows its buffered bytes: Buffered() gives those from
+/// the next on (a 0x1A among them ends the input), Consume(n) consumes the
+/// first n of them. The readers then take a token that lies wholly in the
+/// buffer where it lies.
+template <typename Stream>
+concept BufferedByteStream = ByteStream<Stream> && requires(Stream& stream, std::size_t count) {
+  { stream.Buffered() } -> std::same_as<std::string_view>;
+  stream.Consume(count);
 };
 
 enum class ReadStatus {
@@ -60,13 +71,33 @@ std::size_t ReadToken(Stream& stream, char* token, std::size_t limit) {
   return size;
 }
 
-}  // namespace detail
+// A token of at most `limit` bytes that starts at the next byte and ends
+// before the buffer does, consumed; an empty view, with nothing consumed,
+// where the token is not like that.
+template <ByteStream Stream>
+std::string_view TokenInPlace(Stream& stream, std::size_t limit) {
+  if constexpr (BufferedByteStream<Stream>) {
+    const std::string_view buffered = stream.Buffered();
+    const std::size_t most = buffered.size() <= limit ? buffered.size() : limit + 1;
+    std::size_t size = 0;
+    while (size < most && IsTokenByte(static_cast<unsigned char>(buffered[size]))) ++size;
+    if (size == most) return {};  // no separator within reach
+    stream.Consume(size);
+    return buffered.substr(0, size);
+  } else {
+    return {};
+  }
+}
 
 /// Skips every byte from 0 to 32 (empty lines included) and reads a token of
 /// at most 32 bytes above 32 as a whole number; a longer run is cut there.
 /// The rest of the line stays.
 template <ByteStream Stream>
-NumberRead<std::int32_t> ReadWholeNumber(Stream& stream) {
+[[gnu::noinline]] NumberRead<std::int32_t> ReadWholeNumberFully(Stream& stream) {
+  if (const std::string_view in_place = detail::TokenInPlace(stream, kWholeTokenSize); !in_place.empty()) {
+    if (const std::optional<std::int32_t> value = ParseWholeNumber(in_place)) return {ReadStatus::kNumber, *value};
+    return {ReadStatus::kNotANumber, 0};
+  }
   char token[kWholeTokenSize];
   const std::size_t size = detail::ReadToken(stream, token, sizeof token);
   if (size == 0) return {};
@@ -76,11 +107,12 @@ NumberRead<std::int32_t> ReadWholeNumber(Stream& stream) {
   return {ReadStatus::kNotANumber, 0};
 }
 
-/// The same for a real, with a token of at most 64 bytes: a token that runs
-/// on past them is not a number. A value beyond the double range comes back
-/// beyond it.
 template <ByteStream Stream>
-NumberRead<long double> ReadReal(Stream& stream) {
+[[gnu::noinline]] NumberRead<long double> ReadRealFully(Stream& stream) {
+  if (const std::string_view in_place = detail::TokenInPlace(stream, kRealTokenSize); !in_place.empty()) {
+    if (const std::optional<long double> value = ParseReal(in_place)) return {ReadStatus::kNumber, *value};
+    return {ReadStatus::kNotANumber, 0};
+  }
   char token[kRealTokenSize];
   const std::size_t size = detail::ReadToken(stream, token, sizeof token);
   if (size == 0) return {};
@@ -89,10 +121,48 @@ NumberRead<long double> ReadReal(Stream& stream) {
   return {ReadStatus::kNotANumber, 0};
 }
 
+}  // namespace detail
+
+/// Skips every byte from 0 to 32 (empty lines included) and reads a token of
+/// at most 32 bytes above 32 as a whole number; a longer run is cut there.
+/// The rest of the line stays.
+template <ByteStream Stream>
+NumberRead<std::int32_t> ReadWholeNumber(Stream& stream) {
+  if constexpr (BufferedByteStream<Stream>) {
+    std::int32_t value = 0;
+    if (const std::size_t size = ReadPlainWholeNumber(stream.Buffered(), value); size != 0) {
+      stream.Consume(size);
+      return {ReadStatus::kNumber, value};
+    }
+  }
+  return detail::ReadWholeNumberFully(stream);
+}
+
+/// The same for a real, with a token of at most 64 bytes: a token that runs
+/// on past them is not a number. A value beyond the double range comes back
+/// beyond it.
+template <ByteStream Stream>
+NumberRead<long double> ReadReal(Stream& stream) {
+  if constexpr (BufferedByteStream<Stream>) {
+    long double value = 0;
+    if (const std::size_t size = ReadPlainReal(stream.Buffered(), value); size != 0) {
+      stream.Consume(size);
+      return {ReadStatus::kNumber, value};
+    }
+  }
+  return detail::ReadRealFully(stream);
+}
+
 /// Consumes up to and including the line end: a CR, an LF, or a CR LF (the LF
 /// when it is already buffered). Stops at the end of input.
 template <ByteStream Stream>
 void DiscardRestOfLine(Stream& stream) {
+  if constexpr (BufferedByteStream<Stream>) {
+    if (stream.Buffered().starts_with("\r\n")) {  // the usual line end, whole in the buffer
+      stream.Consume(2);
+      return;
+    }
+  }
   for (int byte = stream.Peek(); byte >= 0; byte = stream.Peek()) {
     stream.Skip();
     if (byte == '\n') return;

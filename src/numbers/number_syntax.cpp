@@ -64,6 +64,70 @@ std::optional<std::int32_t> ParseDecimal(std::string_view token) {
   return static_cast<std::int32_t>(negative ? -value : value);
 }
 
+// Most typed reals are short: one exact operation gives them.
+double ExactQuotient(std::uint64_t significand, long decimal_exponent) {
+  const auto whole = static_cast<double>(significand);
+  return decimal_exponent < 0 ? whole / kExactPowersOfTen[-decimal_exponent]
+                              : whole * kExactPowersOfTen[decimal_exponent];
+}
+
+// The usual real, taken in one pass from `next` on: an optional "-" and 1 to
+// 19 digits with at most one "." among them, worth at most 2^53 without the
+// point. Where they end, the first byte that is none of these (or `end`),
+// with the value; null when what is there is not that.
+const char* ReadPlainReal(const char* next, const char* end, long double& value) {
+  const bool negative = next != end && *next == '-';
+  if (negative) ++next;
+  const char* const start = next;
+  // 20 bytes hold 19 digits and the point; a run that goes on is refused.
+  const char* const last = end - start > kGatheredDigits + 1 ? start + kGatheredDigits + 1 : end;
+  const char* point = nullptr;
+  std::uint64_t significand = 0;
+  for (; next != last; ++next) {
+    const auto digit = static_cast<unsigned>(static_cast<unsigned char>(*next) - '0');
+    if (digit < 10) {
+      significand = significand * 10 + digit;
+    } else if (*next == '.' && point == nullptr) {
+      point = next;
+    } else {
+      break;
+    }
+  }
+  if (next == last && last != end) return nullptr;
+  const long digits = (next - start) - (point != nullptr ? 1 : 0);
+  if (digits == 0 || significand > kLargestExactWhole) return nullptr;
+  const long decimals = point == nullptr ? 0 : next - point - 1;
+  const double magnitude = ExactQuotient(significand, -decimals);
+  value = negative ? -static_cast<long double>(magnitude) : magnitude;
+  return next;
+}
+
+// The usual whole number: an optional "-" and 1 to 9 digits. Where they end,
+// with the value; null when what is there is not that.
+const char* ReadPlainWholeNumber(const char* next, const char* end, std::int32_t& value) {
+  constexpr long kPlainDigits = 9;  // below 2^31 whatever they are
+  const bool negative = next != end && *next == '-';
+  if (negative) ++next;
+  const char* const start = next;
+  const char* const last = end - start > kPlainDigits ? start + kPlainDigits : end;
+  std::int32_t magnitude = 0;
+  for (; next != last; ++next) {
+    const auto digit = static_cast<unsigned>(static_cast<unsigned char>(*next) - '0');
+    if (digit >= 10) break;
+    magnitude = magnitude * 10 + static_cast<std::int32_t>(digit);
+  }
+  if (next == start || (next == last && last != end && IsDigit(*next))) return nullptr;
+  value = negative ? -magnitude : magnitude;
+  return next;
+}
+
+// The length of the plain number that starts `bytes` when a byte from 0 to
+// 32 follows it within them, else 0.
+std::size_t PlainTokenSize(std::string_view bytes, const char* stop) {
+  if (stop == nullptr || stop == bytes.data() + bytes.size() || static_cast<unsigned char>(*stop) > ' ') return 0;
+  return static_cast<std::size_t>(stop - bytes.data());
+}
+
 }  // namespace
 
 std::optional<std::int32_t> ParseWholeNumber(std::string_view token) {
@@ -79,7 +143,17 @@ std::optional<std::int32_t> ParseWholeNumber(std::string_view token) {
   return ParseDecimal(token);
 }
 
+std::size_t ReadPlainWholeNumber(std::string_view bytes, std::int32_t& value) {
+  return PlainTokenSize(bytes, ReadPlainWholeNumber(bytes.data(), bytes.data() + bytes.size(), value));
+}
+
+std::size_t ReadPlainReal(std::string_view bytes, long double& value) {
+  return PlainTokenSize(bytes, ReadPlainReal(bytes.data(), bytes.data() + bytes.size(), value));
+}
+
 std::optional<long double> ParseReal(std::string_view token) {
+  const char* const end = token.data() + token.size();
+  if (long double plain = 0; !token.empty() && ReadPlainReal(token.data(), end, plain) == end) return plain;
   if (token.size() > kRealTokenSize) return std::nullopt;
   std::size_t at = 0;
   auto next_is = [&](auto predicate) { return at < token.size() && predicate(token[at]); };
@@ -132,12 +206,9 @@ std::optional<long double> ParseReal(std::string_view token) {
   if (decimal_exponent >= kExponentLimit) return std::copysign(HUGE_VALL, sign);
   if (decimal_exponent <= -kExponentLimit) return std::copysign(0.0L, sign);
 
-  // Most typed reals are short: one exact operation gives them.
   if (significant_digits <= kGatheredDigits && significand <= kLargestExactWhole &&
       decimal_exponent >= -kLargestExactPower && decimal_exponent <= kLargestExactPower) {
-    const auto whole = static_cast<double>(significand);
-    const double magnitude = decimal_exponent < 0 ? whole / kExactPowersOfTen[-decimal_exponent]
-                                                  : whole * kExactPowersOfTen[decimal_exponent];
+    const double magnitude = ExactQuotient(significand, decimal_exponent);
     return negative ? -static_cast<long double>(magnitude) : magnitude;
   }
 

@@ -29,4 +29,13 @@ std::optional<std::int32_t> ParseWholeNumber(std::string_view token);
 /// are refused.
 std::optional<long double> ParseReal(std::string_view token);
 
+/// The usual answers, read where they lie: at the start of `bytes`, an
+/// optional "-" and 1 to 9 digits, or for a real 1 to 19 digits with at most
+/// one "." among them, worth at most 2^53 without the point; followed within
+/// `bytes` by a byte from 0 to 32. The number's length, with its value, as
+/// the parsers above would give it; 0 for anything else, which they then
+/// read.
+std::size_t ReadPlainWholeNumber(std::string_view bytes, std::int32_t& value);
+std::size_t ReadPlainReal(std::string_view bytes, long double& value);
+
 }  // namespace numbers

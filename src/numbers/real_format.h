@@ -8,9 +8,12 @@
 
 namespace numbers {
 
+/// The most bytes the text of a real takes.
+inline constexpr std::size_t kRealTextRoom = 48;
+
 /// A formatted real; long enough for any value.
 struct RealText {
-  char bytes[48] = {};
+  char bytes[kRealTextRoom] = {};
   std::size_t size = 0;
   [[nodiscard]] std::string_view View() const { return {bytes, size}; }
 };
@@ -23,5 +26,11 @@ struct RealText {
 /// second decimal are dropped. From 2^120 on the value is written as
 /// " d.dE+dddd". Infinities are "+Inf" and "-Inf", NaN is "Nan".
 RealText FormatReal(x87::Extended value);
+
+/// Writes the same text of a double at `out`, which has room for
+/// kRealTextRoom bytes, and returns its length; bytes past it may have been
+/// written too. Below 10^15, the report's usual values, it takes a shorter
+/// way to the same digits.
+std::size_t WriteReal(char* out, double value);
 
 }  // namespace numbers

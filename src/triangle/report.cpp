@@ -10,7 +10,9 @@ namespace triangle {
 
 using x87::Extended;
 
-void PrintReport(const Triangle& t) {
+// Flattened: the report's eight statements, the reals' writer included, are
+// written out in place.
+[[gnu::flatten]] void PrintReport(const Triangle& t) {
   const double area = x87::ToDouble(x87::Sine(t.B) * (Extended{t.AB} * t.BC) / 2);
 
   console::WriteEmptyLine();

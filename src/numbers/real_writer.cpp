@@ -1,0 +1,150 @@
+// The text of a double in the report, the short way for values below 10^15.
+//
+// With u = 10^(scale - 2), the two roundings give floor(100 v + 1/2 + 1/(2u)):
+// the first rounding (ties to even) reaches k u - u/2, from where the second
+// goes up to k, exactly when 10^scale v >= k u - u/2 - 1/2, because k u - u/2
+// is even for u >= 100. For a double, 100 v is a 60-bit whole number A over
+// 2^s, so the hundredths are A >> s, plus one when the fraction A / 2^s
+// leaves is at least (u - 1) / (2u), compared in 64-bit fixed point. Other
+// values, and u = 10, take the exact writer's way.
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
+#include "numbers/decimal_digits.h"
+#include "numbers/real_format.h"
+
+namespace numbers {
+namespace {
+
+using detail::SmallPowerOfTen;
+using detail::Wide;
+
+constexpr std::size_t kFieldWidth = 6;
+constexpr int kDecimalsBelowTen = 17;
+constexpr std::uint64_t kShortWayBelow = 1000000000000000;  // 10^15
+constexpr int kDoubleFractionBits = 52;
+constexpr int kDoubleExponentBias = 1023;
+constexpr int kDoubleSpecial = 0x7FF;
+constexpr int kLargestShortWayMagnitude = 49;  // 2^49 < 10^15 < 2^50
+
+// For u = 10^j, 2 <= j <= 17: the least 64-bit fraction F with
+// F / 2^64 >= (u - 1) / (2u).
+constexpr auto kRoundUpFrom = [] {
+  std::array<std::uint64_t, kDecimalsBelowTen + 1> from{};
+  for (int j = 2; j <= kDecimalsBelowTen; ++j) {
+    const Wide u = SmallPowerOfTen(j);
+    const Wide numerator = (u - 1) << 64;
+    from[static_cast<std::size_t>(j)] = static_cast<std::uint64_t>((numerator + 2 * u - 1) / (2 * u));
+  }
+  return from;
+}();
+
+// "00" to "99".
+constexpr auto kDigitPairs = [] {
+  std::array<char, 200> pairs{};
+  for (std::size_t i = 0; i < 100; ++i) {
+    pairs[2 * i] = static_cast<char>('0' + i / 10);
+    pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+  }
+  return pairs;
+}();
+
+void PutPair(char* at, std::uint64_t pair) { std::memcpy(at, &kDigitPairs[2 * pair], 2); }
+
+// floor(b * log10 2) for 0 <= b < 64: the largest k with 10^k <= 2^b.
+constexpr int DecimalMagnitudeOfPowerOfTwo(int b) { return (b * 1233) >> 12; }
+static_assert(
+    [] {
+      for (int b = 0; b < 64; ++b) {
+        const std::uint64_t power_of_two = std::uint64_t{1} << b;
+        int k = 0;
+        while (k < 19 && SmallPowerOfTen(k + 1) <= power_of_two) ++k;
+        if (DecimalMagnitudeOfPowerOfTwo(b) != k) return false;
+      }
+      return true;
+    }(),
+    "b * 1233 >> 12 must be floor(b * log10 2) for every b below 64");
+
+// The number of decimal digits of `number`.
+int DigitCount(std::uint64_t number) {
+  const int bits = 64 - __builtin_clzll(number | 1);
+  const int estimate = DecimalMagnitudeOfPowerOfTwo(bits);  // count or count + 1
+  return estimate + 1 - ((number | 1) < SmallPowerOfTen(estimate) ? 1 : 0);
+}
+
+// The scale of the first rounding: 17 decimal places below 10; from 10 on, 18
+// significant digits, or 19 when the leading digits are 10 to 15, decided on
+// the whole part, as the bounds 10^m and 16 * 10^(m-1) are whole numbers.
+int FirstScale(std::uint64_t whole, int binary_magnitude) {
+  if (whole < 10) return kDecimalsBelowTen;
+  int magnitude = DecimalMagnitudeOfPowerOfTwo(binary_magnitude);  // 10^m <= 2^b <= value < 2 * 10^(m+1)
+  if (whole >= SmallPowerOfTen(magnitude + 1)) ++magnitude;
+  const int count = whole < 16 * SmallPowerOfTen(magnitude - 1) ? 19 : 18;
+  return count - 1 - magnitude;
+}
+
+// The sign, the whole part and two decimals, right-aligned in the field.
+std::size_t PutFixed(char* out, bool negative, std::uint64_t hundredths) {
+  std::uint64_t whole = hundredths / 100;
+  const std::size_t length = (negative ? 1 : 0) + static_cast<std::size_t>(DigitCount(whole)) + 3;
+  const std::size_t field = length > kFieldWidth ? length : kFieldWidth;
+  std::memcpy(out, "        ", 8);  // the field's blanks, and two bytes of room
+  char* next = out + field - 2;
+  PutPair(next, hundredths % 100);
+  *--next = '.';
+  while (whole >= 100) {
+    next -= 2;
+    PutPair(next, whole % 100);
+    whole /= 100;
+  }
+  if (whole >= 10) {
+    next -= 2;
+    PutPair(next, whole);
+  } else {
+    *--next = static_cast<char>('0' + whole);
+  }
+  if (negative) *--next = '-';
+  return field;
+}
+
+// The exact writer's text, copied; apart, so that its frame stays off the
+// short way.
+[[gnu::noinline]] std::size_t WriteRealExactly(char* out, double value) {
+  const RealText text = FormatReal(value);
+  std::memcpy(out, text.bytes, text.size);
+  return text.size;
+}
+
+}  // namespace
+
+std::size_t WriteReal(char* out, double value) {
+  static_assert(kRealTextRoom >= 8);
+  const auto bits = std::bit_cast<std::uint64_t>(value);
+  const bool negative = (bits >> 63) != 0;
+  const int biased = static_cast<int>(bits >> kDoubleFractionBits) & kDoubleSpecial;
+  if (biased > kDoubleExponentBias + kLargestShortWayMagnitude) return WriteRealExactly(out, value);
+
+  // value = significand / 2^shift, with shift >= 3 here.
+  const std::uint64_t fraction = bits & ((std::uint64_t{1} << kDoubleFractionBits) - 1);
+  const std::uint64_t significand = biased == 0 ? fraction : fraction | std::uint64_t{1} << kDoubleFractionBits;
+  const int shift = kDoubleExponentBias + kDoubleFractionBits - (biased == 0 ? 1 : biased);
+  const std::uint64_t whole = shift < 64 ? significand >> shift : 0;
+  if (whole >= kShortWayBelow) return WriteRealExactly(out, value);
+  const int scale = FirstScale(whole, biased - kDoubleExponentBias);
+  if (scale < 4) return WriteRealExactly(out, value);  // u = 10: a tie there rounds to even
+
+  // 100 v = hundred / 2^shift, with hundred below 2^60.
+  const std::uint64_t hundred = significand * 100;
+  std::uint64_t hundredths = 0;
+  if (shift < 64) {
+    const std::uint64_t dropped = shift == 0 ? 0 : hundred << (64 - shift);
+    hundredths = (hundred >> shift) + (dropped >= kRoundUpFrom[static_cast<std::size_t>(scale - 2)] ? 1 : 0);
+  } else if (shift == 64) {
+    hundredths = hundred >= kRoundUpFrom[static_cast<std::size_t>(scale - 2)] ? 1 : 0;
+  }  // beyond, 100 v < 1/16: the hundredths are 0
+  return PutFixed(out, negative, hundredths);
+}
+
+}  // namespace numbers
