@@ -2,16 +2,19 @@
 #include "numbers/number_syntax.h"
 
 #include <algorithm>
+#include <array>
 #include <cfloat>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <iterator>
+
+#include "numbers/nearest_double.h"
 
 namespace numbers {
 namespace {
 
 constexpr long kExponentLimit = 5120;
+static_assert(kRealTokenSize <= detail::kMostDecimalDigits, "every digit of a token reaches the conversion");
 
 // Reals whose digits and power of ten are both doubles exactly: at most 19
 // significant digits (a 64-bit whole number) worth at most 2^53, and powers
@@ -162,17 +165,18 @@ std::optional<long double> ParseReal(std::string_view token) {
   const bool negative = next_is([](char c) { return c == '-'; });
   if (next_is(is_sign)) ++at;
   if (at == token.size()) return std::nullopt;  // a sign alone
-  const std::size_t number_start = at;
 
   // The digits before and after the point; from the first nonzero one on,
-  // they are the significant digits, the first 19 of them also gathered as a
-  // whole number.
+  // they are the significant digits, kept together, the first 19 of them also
+  // gathered as a whole number.
   long fraction_digits = 0;
   long significant_digits = 0;
   std::uint64_t significand = 0;
+  std::array<char, kRealTokenSize> digits{};
   auto take_digits = [&](bool fraction) {
     for (; next_is(IsDigit); ++at) {
       if (significant_digits > 0 || token[at] != '0') {
+        digits[static_cast<std::size_t>(significant_digits)] = token[at];
         if (++significant_digits <= kGatheredDigits) significand = significand * 10 + DigitValue(token[at]);
       }
       if (fraction) ++fraction_digits;
@@ -212,17 +216,12 @@ std::optional<long double> ParseReal(std::string_view token) {
     return negative ? -static_cast<long double>(magnitude) : magnitude;
   }
 
-  // A plain decimal now, which from_chars rounds correctly from every digit.
-  // It reports a value beyond the double range, either way, as out of range;
-  // the place of the leading digit tells which way.
-  double value = 0;
-  const char* const first = token.data() + number_start;
-  const std::from_chars_result result = std::from_chars(first, token.data() + token.size(), value);
-  if (result.ec == std::errc::result_out_of_range) {
-    const long leading_digit_exponent = decimal_exponent + significant_digits - 1;
-    return leading_digit_exponent > 0 ? std::copysign(LDBL_MAX, sign) : std::copysign(0.0L, sign);
-  }
-  return negative ? -static_cast<long double>(value) : value;
+  // Any other decimal: the double nearest to all its digits. One beyond the
+  // double range comes back beyond it.
+  const double magnitude =
+      detail::NearestDouble({digits.data(), static_cast<std::size_t>(significant_digits)}, decimal_exponent);
+  if (magnitude > DBL_MAX) return std::copysign(LDBL_MAX, sign);
+  return negative ? -static_cast<long double>(magnitude) : magnitude;
 }
 
 }  // namespace numbers
