@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Times the whole program on a scripted session and sets it against a floor
 # that makes the same reads and writes of the same bytes and nothing else.
+# The ratio to the floor depends mostly on what a write costs on the machine,
+# which is why the headline figures are the program's instructions per solve
+# and its own nanoseconds per solve (its CPU time less the floor's).
 #
 #   bench/run.sh [BUILD_DIR]
 #
@@ -9,17 +12,18 @@
 # -DTRIANGLE_BUILD_BENCHMARKS=ON. The script builds nothing itself.
 #
 # Settings, from the environment:
-#   SOLVES=100000          solves in the timed session
-#   CALLGRIND_SOLVES=2000  solves in the session run under valgrind
-#   REPEATS=5              timed runs of the program and of the floor (median)
-#   STARTUP_RUNS=51        runs of the session that only picks 6 (median)
-#   NO_GNU_TIME=1          measure peak memory without /usr/bin/time
+#   SOLVES=100000           solves in the timed session
+#   CALLGRIND_SOLVES=10000  solves in the session run under valgrind
+#   REPEATS=5               timed pairs of runs, the program then the floor
+#                           (medians, and the median of the CPU differences)
+#   STARTUP_RUNS=51         runs each of the session that only picks 6 (mean)
+#   NO_GNU_TIME=1           measure peak memory without /usr/bin/time
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 build_dir=${1:-$here/../build/release}
 solves=${SOLVES:-100000}
-callgrind_solves=${CALLGRIND_SOLVES:-2000}
+callgrind_solves=${CALLGRIND_SOLVES:-10000}
 repeats=${REPEATS:-5}
 startup_runs=${STARTUP_RUNS:-51}
 
@@ -145,45 +149,98 @@ refusals=$(count_lines '三角形になりません')
 
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-# Runs "$@" <$input >$work/timed.out and prints "real cpu" in seconds.
-TIMEFORMAT='%3R %3U %3S'
-timed_run() {
-  local input=$1 times
-  shift
-  rm -f "$work/timed.out"
-  times=$({ time "$@" <"$input" >"$work/timed.out" 2>/dev/null; } 2>&1)
-  awk '{ printf "%.3f %.3f\n", $1, $2 + $3 }' <<<"$times"
-}
+# Runs "$@" <$input >$work/timed.out and prints "real cpu" in seconds. CPU
+# time is read to the microsecond with Python's wait4 where there is Python:
+# bash's `time` gives milliseconds, ten nanoseconds per solve over 100,000.
+if command -v python3 >/dev/null; then
+  time_resolution="microseconds (wait4)"
+  timed_run() {
+    local input=$1
+    shift
+    python3 -c '
+import os, sys, time
+given, taken, command = sys.argv[1], sys.argv[2], sys.argv[3:]
+actions = [(os.POSIX_SPAWN_OPEN, 0, given, os.O_RDONLY, 0),
+           (os.POSIX_SPAWN_OPEN, 1, taken, os.O_WRONLY | os.O_CREAT | os.O_TRUNC, 0o644),
+           (os.POSIX_SPAWN_OPEN, 2, os.devnull, os.O_WRONLY, 0)]
+start = time.perf_counter()
+pid = os.posix_spawn(command[0], command, os.environ, file_actions=actions)
+_, _, usage = os.wait4(pid, 0)
+print("%.6f %.6f" % (time.perf_counter() - start, usage.ru_utime + usage.ru_stime))
+' "$input" "$work/timed.out" "$@"
+  }
+else
+  time_resolution="milliseconds (bash time)"
+  TIMEFORMAT='%3R %3U %3S'
+  timed_run() {
+    local input=$1 times
+    shift
+    rm -f "$work/timed.out"
+    times=$({ time "$@" <"$input" >"$work/timed.out" 2>/dev/null; } 2>&1)
+    awk '{ printf "%.3f %.3f\n", $1, $2 + $3 }' <<<"$times"
+  }
+fi
 
-: >"$work/program.times"
-: >"$work/floor.times"
-for ((run = 0; run < repeats; ++run)); do  # alternate, so that both see the same load
-  timed_run "$session" "$program" >>"$work/program.times"
-  timed_run "$session" "$floor" "$recorded" >>"$work/floor.times"
+# Pairs of runs, the program then the floor, so that both of a pair see the
+# same load; each line: program real and CPU, floor real and CPU.
+: >"$work/pairs.times"
+for ((run = 0; run < repeats; ++run)); do
+  echo "$(timed_run "$session" "$program") $(timed_run "$session" "$floor" "$recorded")" >>"$work/pairs.times"
 done
-program_real=$(cut -d' ' -f1 "$work/program.times" | median)
-program_cpu=$(cut -d' ' -f2 "$work/program.times" | median)
-floor_real=$(cut -d' ' -f1 "$work/floor.times" | median)
-floor_cpu=$(cut -d' ' -f2 "$work/floor.times" | median)
+program_real=$(awk '{ print $1 }' "$work/pairs.times" | median)
+program_cpu=$(awk '{ print $2 }' "$work/pairs.times" | median)
+floor_real=$(awk '{ print $3 }' "$work/pairs.times" | median)
+floor_cpu=$(awk '{ print $4 }' "$work/pairs.times" | median)
+# The program's own nanoseconds per solve: its CPU time less the floor's in
+# each pair, the median of those differences over the solves.
+awk -v n="$solves" '{ printf "%.1f\n", ($2 - $4) * 1e9 / n }' "$work/pairs.times" >"$work/own.ns"
+own_ns=$(median <"$work/own.ns")
+own_ns_range="$(sort -g "$work/own.ns" | head -1) to $(sort -g "$work/own.ns" | tail -1)"
 
-: >"$work/startup.times"
-: >"$work/floor-startup.times"
+# Wall time from the shell's fork to its wait, summed in microseconds over
+# many runs of each (alternating) and divided by their number: one run takes
+# about a millisecond, and a single run's time is too coarse to compare.
+startup_us=0
+floor_startup_us=0
 for ((run = 0; run < startup_runs; ++run)); do
-  timed_run "$only_end" "$program" | cut -d' ' -f1 >>"$work/startup.times"
-  timed_run "$only_end" "$floor" "$recorded_only_end" | cut -d' ' -f1 >>"$work/floor-startup.times"
+  start=${EPOCHREALTIME/[.,]/}
+  "$program" <"$only_end" >"$work/timed.out"
+  middle=${EPOCHREALTIME/[.,]/}
+  "$floor" "$recorded_only_end" <"$only_end" >"$work/timed.out"
+  end=${EPOCHREALTIME/[.,]/}
+  startup_us=$((startup_us + middle - start))
+  floor_startup_us=$((floor_startup_us + end - middle))
 done
-startup=$(median <"$work/startup.times")
-floor_startup=$(median <"$work/floor-startup.times")
+startup_ms=$(awk -v t="$startup_us" -v n="$startup_runs" 'BEGIN { printf "%.3f", t / 1000 / n }')
+floor_startup_ms=$(awk -v t="$floor_startup_us" -v n="$startup_runs" 'BEGIN { printf "%.3f", t / 1000 / n }')
 
 # --- peak memory -------------------------------------------------------------
 
-# Prints the peak resident set size in KiB of "$@" <$input.
+# The address-space layout can be fixed (setarch -R) for a run, so that the
+# peak is the same from run to run.
+if setarch "$(uname -m)" -R true 2>/dev/null; then
+  fixed_layout=(setarch "$(uname -m)" -R)
+  # A couple of pages come and go between runs even so; growth with the
+  # solves would be ten times the shorter session's working set.
+  growth_tolerance=16
+  growth_note="address-space layout fixed"
+else
+  fixed_layout=()
+  growth_tolerance=256
+  growth_note="setarch missing: layout not fixed, rough"
+fi
+
+# `peak_kib LAYOUT INPUT COMMAND...` prints the peak resident set size in KiB
+# of COMMAND <INPUT, LAYOUT being "fixed" or "free". setarch goes outside
+# whatever measures, so that the peak is the program's and not setarch's
+# (the peak of a process counts what it held before its exec).
 if [[ -z ${NO_GNU_TIME:-} && -x /usr/bin/time ]] && /usr/bin/time -v true 2>/dev/null; then
   memory_method='/usr/bin/time -v, Maximum resident set size'
   peak_kib() {
-    local input=$1
-    shift
-    /usr/bin/time -v -o "$work/time.log" "$@" <"$input" >"$work/peak.out"
+    local layout=() input=$2
+    if [[ $1 == fixed ]]; then layout=("${fixed_layout[@]}"); fi
+    shift 2
+    "${layout[@]}" /usr/bin/time -v -o "$work/time.log" "$@" <"$input" >"$work/peak.out"
     awk -F': ' '/Maximum resident set size/ { print $2 }' "$work/time.log"
   }
 else
@@ -191,13 +248,16 @@ else
   # process has read all of it but the last line and waits in a read of
   # standard input (so the pipe is empty); its VmHWM is read then, and the
   # last line lets it end. The floor is caught before it writes anything.
+  # setarch runs the program in its own place (exec), which starts a new
+  # VmHWM, so /proc/PID is the program's once it waits for input.
   memory_method='VmHWM from /proc while the process waits for its last line (no /usr/bin/time)'
   peak_kib() {
-    local input=$1 fifo=$work/peak.fifo pid writer call peak
-    shift
+    local layout=() input=$2 fifo=$work/peak.fifo pid writer call peak
+    if [[ $1 == fixed ]]; then layout=("${fixed_layout[@]}"); fi
+    shift 2
     rm -f "$fifo"
     mkfifo "$fifo"
-    "$@" <"$fifo" >"$work/peak.out" &
+    "${layout[@]}" "$@" <"$fifo" >"$work/peak.out" &
     pid=$!
     exec {writer}>"$fifo"
     head -c "$(($(wc -c <"$input") - 3))" "$input" >&"$writer"
@@ -219,29 +279,19 @@ fi
 # their range. Whether anything grows with the solves is seen with the layout
 # fixed, where the peak is the same from run to run.
 : >"$work/peaks"
-for ((run = 0; run < 5; ++run)); do peak_kib "$session" "$program" >>"$work/peaks"; done
+for ((run = 0; run < 5; ++run)); do peak_kib free "$session" "$program" >>"$work/peaks"; done
 peak_session=$(median <"$work/peaks")
 peak_range="$(sort -n "$work/peaks" | head -1)-$(sort -n "$work/peaks" | tail -1)"
-peak_only_end=$(peak_kib "$only_end" "$program")
-peak_floor=$(peak_kib "$session" "$floor" "$recorded")
-if setarch "$(uname -m)" -R true 2>/dev/null; then
-  fixed_layout=(setarch "$(uname -m)" -R)
-  # A couple of pages come and go between runs even so; growth with the
-  # solves would be ten times the shorter session's working set.
-  growth_tolerance=16
-  growth_note="address-space layout fixed"
-else
-  fixed_layout=()
-  growth_tolerance=256
-  growth_note="setarch missing: layout not fixed, rough"
-fi
-peak_fixed=$(peak_kib "$repeated_session" "${fixed_layout[@]}" "$program")
-peak_fixed_tenth=$(peak_kib "$tenth_session" "${fixed_layout[@]}" "$program")
+peak_only_end=$(peak_kib free "$only_end" "$program")
+peak_floor=$(peak_kib free "$session" "$floor" "$recorded")
+peak_fixed=$(peak_kib fixed "$repeated_session" "$program")
+peak_fixed_tenth=$(peak_kib fixed "$tenth_session" "$program")
 
 # --- instructions, heap, system calls ----------------------------------------
 
 instructions_per_solve=unmeasured
 startup_instructions=unmeasured
+floor_startup_instructions=unmeasured
 annotate=$work/annotate.txt
 : >"$annotate"
 heap_only_end=unmeasured
@@ -251,19 +301,23 @@ if command -v valgrind >/dev/null; then
   # do not trap, so the output is not looked at: only the counts are. It goes
   # to a file all the same: /dev/null is a character device, on which the
   # program writes out its buffer after every statement, as on a console.
+  # `callgrind_total INPUT OUT [VALGRIND_OPTION...] COMMAND...` prints the
+  # user-space instructions of COMMAND <INPUT.
   callgrind_total() {
     local input=$1 out=$2
     shift 2
-    valgrind --tool=callgrind --callgrind-out-file="$out" "$@" "$program" <"$input" >"$work/valgrind.out" \
+    valgrind --tool=callgrind --callgrind-out-file="$out" "$@" <"$input" >"$work/valgrind.out" \
       2>"$out.log" || true
     awk '/^(summary|totals):/ { print $2; exit }' "$out"
   }
-  total_small=$(callgrind_total "$small_session" "$work/callgrind.small")
-  startup_instructions=$(callgrind_total "$only_end" "$work/callgrind.only-6")
+  total_small=$(callgrind_total "$small_session" "$work/callgrind.small" "$program")
+  startup_instructions=$(callgrind_total "$only_end" "$work/callgrind.only-6" "$program")
+  floor_startup_instructions=$(callgrind_total "$only_end" "$work/callgrind.floor-only-6" \
+    "$floor" "$recorded_only_end")
   instructions_per_solve=$(((total_small - startup_instructions) / callgrind_solves))
   # The profile of the run from main on, without loading and starting up
   # (link-time optimisation may inline the menu loop into main).
-  callgrind_total "$small_session" "$work/callgrind.loop" --toggle-collect=main >/dev/null
+  callgrind_total "$small_session" "$work/callgrind.loop" --toggle-collect=main "$program" >/dev/null
   if command -v callgrind_annotate >/dev/null; then
     callgrind_annotate --inclusive=no --auto=no "$work/callgrind.loop" 2>/dev/null |
       awk '/^-+$/ { rule++; next } rule >= 3 && NF' | head -22 |
@@ -306,34 +360,52 @@ ratio_cpu=$(awk -v p="$program_cpu" -v f="$floor_cpu" 'BEGIN { printf "%.2f", (f
 
 if [[ $heap_small == unmeasured ]]; then
   growth_verdict=unmeasured
+  heap_verdict=unmeasured
 else
   growth_verdict=$(verdict "$heap_small == $heap_only_end && $peak_fixed - $peak_fixed_tenth <= $growth_tolerance")
+  heap_verdict=$(verdict "$heap_only_end <= 1 && $heap_small <= 1")
+fi
+if [[ $instructions_per_solve == unmeasured ]]; then
+  startup_ratio=unmeasured
+  instructions_verdict=unmeasured
+  startup_verdict=unmeasured
+else
+  startup_ratio=$(awk -v p="$startup_instructions" -v f="$floor_startup_instructions" 'BEGIN { printf "%.3f", p / f }')
+  instructions_verdict=$(verdict "$instructions_per_solve <= 2000")
+  startup_verdict=$(verdict "$startup_instructions <= 1.1 * $floor_startup_instructions")
 fi
 
 cat <<EOF
+instructions per solve:   $instructions_per_solve (user space, callgrind on $callgrind_solves solves of the five choices, less the run that only picks 6)
+own ns per solve:         $own_ns ns (program CPU less floor CPU over $solves solves, median of $repeats pairs of runs; pairs $own_ns_range ns)
+
 session: $solves solves over the five choices ($reports reports, $refusals not-a-triangle lines), $bytes_in bytes in, $bytes_out bytes out
 program: $program
-timings: median of $repeats runs, standard input a file, standard output a file in $(dirname "$work")
+timings: median of $repeats pairs of runs (the program, then the floor), standard input a file, standard output a file in $(dirname "$work"),
+         CPU time to the $time_resolution
 
 solves per second:        $(awk -v n="$solves" -v t="$program_real" 'BEGIN { printf "%.0f", n / t }')  ($program_real s wall, $program_cpu s CPU)
 floor (same reads/writes): $floor_real s wall, $floor_cpu s CPU
-ratio to the floor:       $ratio_real wall, $ratio_cpu CPU
-startup to exit (only 6): $(awk -v t="$startup" 'BEGIN { printf "%.1f", t * 1000 }') ms median of $startup_runs (floor: $(awk -v t="$floor_startup" 'BEGIN { printf "%.1f", t * 1000 }') ms)
+ratio to the floor:       $ratio_real wall, $ratio_cpu CPU (mostly what a write costs here)
+startup instructions:     $startup_instructions, floor $floor_startup_instructions: $startup_ratio times the floor's
+                          (user space, callgrind, the whole run that only picks 6)
+startup to exit (only 6): $startup_ms ms, floor $floor_startup_ms ms (wall, mean of $startup_runs runs each, fork to wait)
 peak memory:              $peak_session KiB for $solves solves (median of 5, $peak_range), $peak_only_end KiB for only 6; floor $peak_floor KiB
                           ($memory_method)
-instructions per solve:   $instructions_per_solve (user space, callgrind on $callgrind_solves solves, less the run that only picks 6)
-startup instructions:     $startup_instructions (user space, the whole run that only picks 6)
 heap allocations:         $heap_only_end for only 6, $heap_small for $callgrind_solves solves (memcheck)
 system calls:             $syscalls
 iostream symbols:         $iostream_symbols
 C++ run-time symbols:     ${cxx_runtime:-none}
 shared libraries:         $libraries
 
-aim: within 2x of the floor:   $(verdict "$ratio_real <= 2") (wall $ratio_real, CPU $ratio_cpu)
-aim: peak memory under 2 MiB:  $(verdict "$peak_session < 2048")
-aim: no heap growth:           $growth_verdict (allocations: $heap_small as for only 6; peak $peak_fixed KiB for $solves solves,
-                               $peak_fixed_tenth KiB for $tenth_solves, $growth_note)
-aim: no iostream:              $(verdict "$iostream_symbols == 0")
+aim: at most 2,000 instructions per solve:                $instructions_verdict ($instructions_per_solve)
+aim: start-up within 1.1 times the floor's instructions:  $startup_verdict ($startup_ratio)
+aim: one heap allocation or none:                         $heap_verdict ($heap_only_end for only 6, $heap_small for $callgrind_solves solves)
+aim: within 2x of the floor:                              $(verdict "$ratio_real <= 2") (wall $ratio_real, CPU $ratio_cpu)
+aim: peak memory under 2 MiB:                             $(verdict "$peak_session < 2048")
+aim: no heap growth:                                      $growth_verdict (allocations: $heap_small as for only 6; peak $peak_fixed KiB
+                                                          for $solves solves, $peak_fixed_tenth KiB for $tenth_solves, $growth_note)
+aim: no iostream:                                         $(verdict "$iostream_symbols == 0")
 EOF
 if [[ -s $annotate ]]; then
   echo
