@@ -149,37 +149,17 @@ refusals=$(count_lines '三角形になりません')
 
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-# Runs "$@" <$input >$work/timed.out and prints "real cpu" in seconds. CPU
-# time is read to the microsecond with Python's wait4 where there is Python:
-# bash's `time` gives milliseconds, ten nanoseconds per solve over 100,000.
-if command -v python3 >/dev/null; then
-  time_resolution="microseconds (wait4)"
-  timed_run() {
-    local input=$1
-    shift
-    python3 -c '
-import os, sys, time
-given, taken, command = sys.argv[1], sys.argv[2], sys.argv[3:]
-actions = [(os.POSIX_SPAWN_OPEN, 0, given, os.O_RDONLY, 0),
-           (os.POSIX_SPAWN_OPEN, 1, taken, os.O_WRONLY | os.O_CREAT | os.O_TRUNC, 0o644),
-           (os.POSIX_SPAWN_OPEN, 2, os.devnull, os.O_WRONLY, 0)]
-start = time.perf_counter()
-pid = os.posix_spawn(command[0], command, os.environ, file_actions=actions)
-_, _, usage = os.wait4(pid, 0)
-print("%.6f %.6f" % (time.perf_counter() - start, usage.ru_utime + usage.ru_stime))
-' "$input" "$work/timed.out" "$@"
-  }
-else
-  time_resolution="milliseconds (bash time)"
-  TIMEFORMAT='%3R %3U %3S'
-  timed_run() {
-    local input=$1 times
-    shift
-    rm -f "$work/timed.out"
-    times=$({ time "$@" <"$input" >"$work/timed.out" 2>/dev/null; } 2>&1)
-    awk '{ printf "%.3f %.3f\n", $1, $2 + $3 }' <<<"$times"
-  }
-fi
+# Runs "$@" <$input >$work/timed.out and prints "real cpu" in seconds, to the
+# millisecond: ten nanoseconds per solve over 100,000 solves, below the noise
+# of a shared machine.
+TIMEFORMAT='%3R %3U %3S'
+timed_run() {
+  local input=$1 times
+  shift
+  rm -f "$work/timed.out"
+  times=$({ time "$@" <"$input" >"$work/timed.out" 2>/dev/null; } 2>&1)
+  awk '{ printf "%.3f %.3f\n", $1, $2 + $3 }' <<<"$times"
+}
 
 # Pairs of runs, the program then the floor, so that both of a pair see the
 # same load; each line: program real and CPU, floor real and CPU.
@@ -382,7 +362,7 @@ own ns per solve:         $own_ns ns (program CPU less floor CPU over $solves so
 session: $solves solves over the five choices ($reports reports, $refusals not-a-triangle lines), $bytes_in bytes in, $bytes_out bytes out
 program: $program
 timings: median of $repeats pairs of runs (the program, then the floor), standard input a file, standard output a file in $(dirname "$work"),
-         CPU time to the $time_resolution
+         CPU time to the millisecond
 
 solves per second:        $(awk -v n="$solves" -v t="$program_real" 'BEGIN { printf "%.0f", n / t }')  ($program_real s wall, $program_cpu s CPU)
 floor (same reads/writes): $floor_real s wall, $floor_cpu s CPU

@@ -58,7 +58,7 @@ bool WritePrintableError(std::string_view text) {
     // character, which may be a control character as a whole.
     std::size_t piece = std::min(text.size(), sizeof shown);
     if (piece < text.size() && static_cast<unsigned char>(text[piece - 1]) >= 0xC0) --piece;
-    if (!console::WriteToStandardError(console::Printable(text.substr(0, piece), shown))) return false;
+    if (!console::WriteToStandardError(console::Printable({text.data(), piece}, shown))) return false;
     text.remove_prefix(piece);
   }
   return true;
@@ -76,15 +76,35 @@ void ReportUnknownOption(std::string_view option) {
   console::WriteToStandardError("\n");
 }
 
+// Whether `argument` is `option` exactly. The command line is read byte by
+// byte, once: the program then needs none of the C library's string
+// functions, whose binding at start costs more than this.
+bool IsOption(const char* argument, std::string_view option) {
+  std::size_t at = 0;
+  for (; at < option.size(); ++at) {
+    if (argument[at] != option[at]) return false;  // the argument's end differs too
+  }
+  return argument[at] == '\0';
+}
+
+// The argument as text, to its end or to the longest argument the system
+// passes on (a limit that also keeps this loop from being made a call).
+std::string_view ArgumentText(const char* argument) {
+  constexpr std::size_t kLongestArgument = std::size_t{1} << 17;
+  std::size_t size = 0;
+  while (size < kLongestArgument && argument[size] != '\0') ++size;
+  return {argument, size};
+}
+
 }  // namespace
 
 std::optional<int> AnswerCommandLine(int argc, const char* const* argv) {
   for (int i = 1; i < argc; ++i) {
-    const std::string_view argument = argv[i];
-    if (!argument.starts_with('-')) continue;
-    if (argument == "-h" || argument == "--help") return WriteAll(kHelp) ? 0 : 1;
-    if (argument == "--version") return WriteAll(kVersion) ? 0 : 1;
-    ReportUnknownOption(argument);
+    const char* const argument = argv[i];
+    if (argument[0] != '-') continue;
+    if (IsOption(argument, "-h") || IsOption(argument, "--help")) return WriteAll(kHelp) ? 0 : 1;
+    if (IsOption(argument, "--version")) return WriteAll(kVersion) ? 0 : 1;
+    ReportUnknownOption(ArgumentText(argument));
     return kUsageError;
   }
   return std::nullopt;

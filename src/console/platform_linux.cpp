@@ -14,14 +14,18 @@ extern "C" const char __executable_start[];  // NOLINT(bugprone-reserved-identif
 namespace console {
 
 void PrepareProcess() {
-  std::signal(SIGPIPE, SIG_IGN);
-  std::signal(SIGXFSZ, SIG_IGN);
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  sigaction(SIGPIPE, &ignore, nullptr);
+  sigaction(SIGXFSZ, &ignore, nullptr);
 }
 
-System& ProcessSystem() {
-  static PosixSystem system;
-  return system;
-}
+namespace {
+// Made at compile time: no guard, and no work at start.
+constinit PosixSystem process_system;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
+}  // namespace
+
+System& ProcessSystem() { return process_system; }
 
 bool WriteToStandardError(std::string_view text) {
   while (!text.empty()) {
@@ -42,7 +46,11 @@ std::string_view ProgramFileName(std::span<char> buffer) {
   // The system marks an executable that was deleted while it runs.
   constexpr std::string_view kDeleted = " (deleted)";
   struct stat status {};
-  if (name.ends_with(kDeleted) && stat(kExecutable, &status) == 0 && status.st_nlink == 0) {
+  bool marked = name.size() >= kDeleted.size();
+  for (std::size_t i = 0; marked && i < kDeleted.size(); ++i) {  // byte by byte: no string function for ten bytes
+    marked = name[name.size() - kDeleted.size() + i] == kDeleted[i];
+  }
+  if (marked && stat(kExecutable, &status) == 0 && status.st_nlink == 0) {
     name.remove_suffix(kDeleted.size());
   }
   name.remove_prefix(name.rfind('/') + 1);  // npos + 1 is 0: no folder, the whole name

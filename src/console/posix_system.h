@@ -35,7 +35,7 @@ Transfer WriteDescriptor(const PosixCalls& calls, int fd, const char* bytes, std
 
 class PosixSystem final : public System {
  public:
-  explicit PosixSystem(const PosixCalls& calls = kPosixCalls) : calls_(calls) {}
+  constexpr explicit PosixSystem(const PosixCalls& calls = kPosixCalls) : calls_(calls) {}
 
   Transfer Read(char* buffer, std::size_t size) override;
   Transfer Write(const char* bytes, std::size_t size) override;

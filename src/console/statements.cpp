@@ -99,11 +99,13 @@ std::optional<std::int32_t> AskMenuNumber(std::string_view prompt) {
 void AskReal(std::string_view prompt, double& target) {
   WritePrompt(prompt);
   Statement([&](RunState& run) {
-    const numbers::NumberRead<long double> read = numbers::ReadReal(run.input);
-    if (read.status == numbers::ReadStatus::kNotANumber) {
-      run.pending = kNotANumber;
-    } else {
-      target = x87::ToDouble(read.value);  // a value beyond the double range faults here
+    if (!numbers::TakePlainReal(run.input, target)) {  // the usual answer is a double as it is
+      const numbers::NumberRead<long double> read = numbers::ReadReal(run.input);
+      if (read.status == numbers::ReadStatus::kNotANumber) {
+        run.pending = kNotANumber;
+      } else {
+        target = x87::ToDouble(read.value);  // a value beyond the double range faults here
+      }
     }
     numbers::DiscardRestOfLine(run.input);
   });

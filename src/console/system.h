@@ -23,10 +23,9 @@ struct Transfer {
 
 class System {
  public:
-  System() = default;
+  constexpr System() = default;
   System(const System&) = delete;
   System& operator=(const System&) = delete;
-  virtual ~System() = default;
 
   /// Reads at most `size` bytes of standard input, waiting for at least one.
   /// A count of 0 without an error is the end of input.
@@ -37,6 +36,11 @@ class System {
 
   /// Whether standard output is a console (a character device), asked once.
   virtual bool OutputIsConsole() = 0;
+
+ protected:
+  // Never deleted through this face, so the destructor needs no virtual
+  // slot, and the program no deleting destructor.
+  ~System() = default;
 };
 
 }  // namespace console

@@ -66,7 +66,7 @@ class WholeNumber {
     while (!digits.empty()) {
       const std::size_t count = std::min(digits.size(), kDigitsPerLimb);
       std::uint32_t chunk = 0;
-      for (const char digit : digits.substr(0, count)) {
+      for (const char digit : std::string_view(digits.data(), count)) {
         chunk = chunk * 10 + static_cast<std::uint32_t>(digit - '0');
       }
       number.MultiplyAdd(kSmallPowersOfTen[count], chunk);
@@ -93,24 +93,22 @@ class WholeNumber {
     MultiplyAdd(kSmallPowersOfTen[static_cast<std::size_t>(power)], 0);
   }
 
+  // Each new limb is made of the two old ones it straddles, from the top
+  // down, so that no limb is read after it is overwritten. A top limb past
+  // the last one could only be zero, as no number met needs more.
   void ShiftLeft(long bits) {
     if (size_ == 0) return;
     const auto whole_limbs = static_cast<std::size_t>(bits / 32);
     const auto rest = static_cast<unsigned>(bits % 32);
-    if (rest != 0) {
-      const std::uint32_t top = limbs_[size_ - 1] >> (32 - rest);
-      for (std::size_t i = size_ - 1; i > 0; --i) {
-        limbs_[i] = (limbs_[i] << rest) | (limbs_[i - 1] >> (32 - rest));
-      }
-      limbs_[0] <<= rest;
-      if (top != 0) limbs_[size_++] = top;
+    const std::size_t size = std::min(size_ + whole_limbs + (rest != 0 ? 1 : 0), kLimbs);
+    const auto old = [&](std::size_t i, std::size_t below) -> std::uint64_t {
+      return i >= whole_limbs + below && i - whole_limbs - below < size_ ? limbs_[i - whole_limbs - below] : 0;
+    };
+    for (std::size_t i = size; i-- > 0;) {
+      limbs_[i] = static_cast<std::uint32_t>(((old(i, 0) << 32 | old(i, 1)) << rest) >> 32);
     }
-    if (whole_limbs != 0) {
-      std::copy_backward(limbs_.begin(), limbs_.begin() + static_cast<std::ptrdiff_t>(size_),
-                         limbs_.begin() + static_cast<std::ptrdiff_t>(size_ + whole_limbs));
-      std::fill_n(limbs_.begin(), whole_limbs, 0);
-      size_ += whole_limbs;
-    }
+    size_ = size;
+    while (size_ > 0 && limbs_[size_ - 1] == 0) --size_;
   }
 
   void HalveDown() {
@@ -147,7 +145,8 @@ class WholeNumber {
   [[nodiscard]] bool IsZero() const { return size_ == 0; }
 
  private:
-  std::array<std::uint32_t, kLimbs> limbs_{};
+  // Only the limbs below size_ are ever read: the rest need no zeros.
+  std::array<std::uint32_t, kLimbs> limbs_;  // NOLINT(cppcoreguidelines-pro-type-member-init)
   std::size_t size_ = 0;  // limbs in use, the highest of them nonzero
 };
 

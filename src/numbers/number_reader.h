@@ -83,7 +83,7 @@ std::string_view TokenInPlace(Stream& stream, std::size_t limit) {
     while (size < most && IsTokenByte(static_cast<unsigned char>(buffered[size]))) ++size;
     if (size == most) return {};  // no separator within reach
     stream.Consume(size);
-    return buffered.substr(0, size);
+    return {buffered.data(), size};
   } else {
     return {};
   }
@@ -138,31 +138,33 @@ NumberRead<std::int32_t> ReadWholeNumber(Stream& stream) {
   return detail::ReadWholeNumberFully(stream);
 }
 
+/// Reads the usual real, a plain decimal that lies whole in the stream's
+/// buffer (see ReadPlainReal), into `value`; false, with nothing consumed,
+/// for anything else.
+template <ByteStream Stream>
+bool TakePlainReal(Stream& stream, double& value) {
+  if constexpr (BufferedByteStream<Stream>) {
+    if (const std::size_t size = ReadPlainReal(stream.Buffered(), value); size != 0) {
+      stream.Consume(size);
+      return true;
+    }
+  }
+  return false;
+}
+
 /// The same for a real, with a token of at most 64 bytes: a token that runs
 /// on past them is not a number. A value beyond the double range comes back
 /// beyond it.
 template <ByteStream Stream>
 NumberRead<long double> ReadReal(Stream& stream) {
-  if constexpr (BufferedByteStream<Stream>) {
-    long double value = 0;
-    if (const std::size_t size = ReadPlainReal(stream.Buffered(), value); size != 0) {
-      stream.Consume(size);
-      return {ReadStatus::kNumber, value};
-    }
-  }
+  if (double value = 0; TakePlainReal(stream, value)) return {ReadStatus::kNumber, value};
   return detail::ReadRealFully(stream);
 }
 
-/// Consumes up to and including the line end: a CR, an LF, or a CR LF (the LF
-/// when it is already buffered). Stops at the end of input.
+namespace detail {
+
 template <ByteStream Stream>
-void DiscardRestOfLine(Stream& stream) {
-  if constexpr (BufferedByteStream<Stream>) {
-    if (stream.Buffered().starts_with("\r\n")) {  // the usual line end, whole in the buffer
-      stream.Consume(2);
-      return;
-    }
-  }
+[[gnu::noinline]] void DiscardRestOfLineByteByByte(Stream& stream) {
   for (int byte = stream.Peek(); byte >= 0; byte = stream.Peek()) {
     stream.Skip();
     if (byte == '\n') return;
@@ -174,6 +176,23 @@ void DiscardRestOfLine(Stream& stream) {
       return;
     }
   }
+}
+
+}  // namespace detail
+
+/// Consumes up to and including the line end: a CR, an LF, or a CR LF (the LF
+/// when it is already buffered). Stops at the end of input.
+template <ByteStream Stream>
+[[gnu::always_inline]] inline void DiscardRestOfLine(Stream& stream) {
+  if constexpr (BufferedByteStream<Stream>) {
+    // The usual line end, whole in the buffer.
+    if (const std::string_view buffered = stream.Buffered();
+        buffered.size() >= 2 && buffered[0] == '\r' && buffered[1] == '\n') {
+      stream.Consume(2);
+      return;
+    }
+  }
+  detail::DiscardRestOfLineByteByByte(stream);
 }
 
 }  // namespace numbers

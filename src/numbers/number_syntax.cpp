@@ -77,31 +77,30 @@ double ExactQuotient(std::uint64_t significand, long decimal_exponent) {
 // The usual real, taken in one pass from `next` on: an optional "-" and 1 to
 // 19 digits with at most one "." among them, worth at most 2^53 without the
 // point. Where they end, the first byte that is none of these (or `end`),
-// with the value; null when what is there is not that.
-const char* ReadPlainReal(const char* next, const char* end, long double& value) {
+// with the value, a double exactly; null when what is there is not that.
+const char* ReadPlainReal(const char* next, const char* end, double& value) {
   const bool negative = next != end && *next == '-';
   if (negative) ++next;
   const char* const start = next;
   // 20 bytes hold 19 digits and the point; a run that goes on is refused.
   const char* const last = end - start > kGatheredDigits + 1 ? start + kGatheredDigits + 1 : end;
-  const char* point = nullptr;
   std::uint64_t significand = 0;
-  for (; next != last; ++next) {
-    const auto digit = static_cast<unsigned>(static_cast<unsigned char>(*next) - '0');
-    if (digit < 10) {
+  const auto take_digits = [&] {
+    for (unsigned digit = 0; next != last && (digit = static_cast<unsigned char>(*next) - 48U) < 10; ++next) {
       significand = significand * 10 + digit;
-    } else if (*next == '.' && point == nullptr) {
-      point = next;
-    } else {
-      break;
     }
+  };
+  take_digits();
+  const char* const point = next;
+  if (next != last && *next == '.') {
+    ++next;
+    take_digits();
   }
-  if (next == last && last != end) return nullptr;
-  const long digits = (next - start) - (point != nullptr ? 1 : 0);
-  if (digits == 0 || significand > kLargestExactWhole) return nullptr;
-  const long decimals = point == nullptr ? 0 : next - point - 1;
+  const long decimals = next == point ? 0 : next - point - 1;
+  const long digits = (next - start) - (next == point ? 0 : 1);
+  if ((next == last && last != end) || digits == 0 || significand > kLargestExactWhole) return nullptr;
   const double magnitude = ExactQuotient(significand, -decimals);
-  value = negative ? -static_cast<long double>(magnitude) : magnitude;
+  value = negative ? -magnitude : magnitude;
   return next;
 }
 
@@ -150,13 +149,13 @@ std::size_t ReadPlainWholeNumber(std::string_view bytes, std::int32_t& value) {
   return PlainTokenSize(bytes, ReadPlainWholeNumber(bytes.data(), bytes.data() + bytes.size(), value));
 }
 
-std::size_t ReadPlainReal(std::string_view bytes, long double& value) {
+std::size_t ReadPlainReal(std::string_view bytes, double& value) {
   return PlainTokenSize(bytes, ReadPlainReal(bytes.data(), bytes.data() + bytes.size(), value));
 }
 
 std::optional<long double> ParseReal(std::string_view token) {
   const char* const end = token.data() + token.size();
-  if (long double plain = 0; !token.empty() && ReadPlainReal(token.data(), end, plain) == end) return plain;
+  if (double plain = 0; !token.empty() && ReadPlainReal(token.data(), end, plain) == end) return plain;
   if (token.size() > kRealTokenSize) return std::nullopt;
   std::size_t at = 0;
   auto next_is = [&](auto predicate) { return at < token.size() && predicate(token[at]); };

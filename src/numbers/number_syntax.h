@@ -33,9 +33,9 @@ std::optional<long double> ParseReal(std::string_view token);
 /// optional "-" and 1 to 9 digits, or for a real 1 to 19 digits with at most
 /// one "." among them, worth at most 2^53 without the point; followed within
 /// `bytes` by a byte from 0 to 32. The number's length, with its value, as
-/// the parsers above would give it; 0 for anything else, which they then
-/// read.
+/// the parsers above would give it (a real's is a double exactly); 0 for
+/// anything else, which they then read.
 std::size_t ReadPlainWholeNumber(std::string_view bytes, std::int32_t& value);
-std::size_t ReadPlainReal(std::string_view bytes, long double& value);
+std::size_t ReadPlainReal(std::string_view bytes, double& value);
 
 }  // namespace numbers

@@ -29,7 +29,7 @@ RealText FormatReal(x87::Extended value);
 
 /// Writes the same text of a double at `out`, which has room for
 /// kRealTextRoom bytes, and returns its length; bytes past it may have been
-/// written too. Below 10^15, the report's usual values, it takes a shorter
+/// written too. Below 10^14, the report's usual values, it takes a shorter
 /// way to the same digits.
 std::size_t WriteReal(char* out, double value);
 

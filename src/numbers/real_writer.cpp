@@ -1,12 +1,13 @@
-// The text of a double in the report, the short way for values below 10^15.
+// The text of a double in the report, the short way for values below 10^14.
 //
 // With u = 10^(scale - 2), the two roundings give floor(100 v + 1/2 + 1/(2u)):
 // the first rounding (ties to even) reaches k u - u/2, from where the second
 // goes up to k, exactly when 10^scale v >= k u - u/2 - 1/2, because k u - u/2
 // is even for u >= 100. For a double, 100 v is a 60-bit whole number A over
 // 2^s, so the hundredths are A >> s, plus one when the fraction A / 2^s
-// leaves is at least (u - 1) / (2u), compared in 64-bit fixed point. Other
-// values, and u = 10, take the exact writer's way.
+// leaves is at least (u - 1) / (2u), compared in 64-bit fixed point. Larger
+// values, where u may be 10, and infinities and NaN take the exact writer's
+// way.
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -23,11 +24,11 @@ using detail::Wide;
 
 constexpr std::size_t kFieldWidth = 6;
 constexpr int kDecimalsBelowTen = 17;
-constexpr std::uint64_t kShortWayBelow = 1000000000000000;  // 10^15
+constexpr std::uint64_t kShortWayBelow = 100000000000000;  // 10^14
 constexpr int kDoubleFractionBits = 52;
 constexpr int kDoubleExponentBias = 1023;
 constexpr int kDoubleSpecial = 0x7FF;
-constexpr int kLargestShortWayMagnitude = 49;  // 2^49 < 10^15 < 2^50
+constexpr int kLargestShortWayMagnitude = 46;  // 2^46 < 10^14 < 2^47
 
 // For u = 10^j, 2 <= j <= 17: the least 64-bit fraction F with
 // F / 2^64 >= (u - 1) / (2u).
@@ -40,6 +41,15 @@ constexpr auto kRoundUpFrom = [] {
   }
   return from;
 }();
+
+static_assert(
+    [] {
+      for (std::size_t j = 3; j < kRoundUpFrom.size(); ++j) {
+        if (kRoundUpFrom[j] < kRoundUpFrom[j - 1]) return false;
+      }
+      return kRoundUpFrom.back() <= std::uint64_t{1} << 63;
+    }(),
+    "the bounds must grow with u and stay at most one half");
 
 // "00" to "99".
 constexpr auto kDigitPairs = [] {
@@ -88,8 +98,11 @@ int FirstScale(std::uint64_t whole, int binary_magnitude) {
 // The sign, the whole part and two decimals, right-aligned in the field.
 std::size_t PutFixed(char* out, bool negative, std::uint64_t hundredths) {
   std::uint64_t whole = hundredths / 100;
-  const std::size_t length = (negative ? 1 : 0) + static_cast<std::size_t>(DigitCount(whole)) + 3;
-  const std::size_t field = length > kFieldWidth ? length : kFieldWidth;
+  // Below 1000 (100 with a sign), the text fills the field at most.
+  std::size_t field = kFieldWidth;
+  if (hundredths >= (negative ? 10000U : 100000U)) {
+    field = (negative ? 1 : 0) + static_cast<std::size_t>(DigitCount(whole)) + 3;
+  }
   std::memcpy(out, "        ", 8);  // the field's blanks, and two bytes of room
   char* next = out + field - 2;
   PutPair(next, hundredths % 100);
@@ -125,25 +138,27 @@ std::size_t WriteReal(char* out, double value) {
   const bool negative = (bits >> 63) != 0;
   const int biased = static_cast<int>(bits >> kDoubleFractionBits) & kDoubleSpecial;
   if (biased > kDoubleExponentBias + kLargestShortWayMagnitude) return WriteRealExactly(out, value);
+  // Below 2^-11, zero and subnormals included, 100 v + 1/2 + 1/(2u) < 1.
+  if (biased < kDoubleExponentBias - 11) return PutFixed(out, negative, 0);
 
-  // value = significand / 2^shift, with shift >= 3 here.
-  const std::uint64_t fraction = bits & ((std::uint64_t{1} << kDoubleFractionBits) - 1);
-  const std::uint64_t significand = biased == 0 ? fraction : fraction | std::uint64_t{1} << kDoubleFractionBits;
-  const int shift = kDoubleExponentBias + kDoubleFractionBits - (biased == 0 ? 1 : biased);
-  const std::uint64_t whole = shift < 64 ? significand >> shift : 0;
+  // value = significand / 2^shift, with 3 <= shift <= 63. Below 10^14 the
+  // first rounding keeps at least 4 decimals: u >= 100.
+  const std::uint64_t significand = (bits & ((std::uint64_t{1} << kDoubleFractionBits) - 1)) |
+                                    std::uint64_t{1} << kDoubleFractionBits;
+  const int shift = kDoubleExponentBias + kDoubleFractionBits - biased;
+  const std::uint64_t whole = significand >> shift;
   if (whole >= kShortWayBelow) return WriteRealExactly(out, value);
-  const int scale = FirstScale(whole, biased - kDoubleExponentBias);
-  if (scale < 4) return WriteRealExactly(out, value);  // u = 10: a tie there rounds to even
 
-  // 100 v = hundred / 2^shift, with hundred below 2^60.
+  // 100 v = hundred / 2^shift, with hundred below 2^60; the fraction it
+  // leaves, in 64-bit fixed point, takes the hundredths up from (u - 1)/(2u)
+  // on. That bound lies from 99/200 to 1/2: only between them does u matter.
   const std::uint64_t hundred = significand * 100;
-  std::uint64_t hundredths = 0;
-  if (shift < 64) {
-    const std::uint64_t dropped = shift == 0 ? 0 : hundred << (64 - shift);
-    hundredths = (hundred >> shift) + (dropped >= kRoundUpFrom[static_cast<std::size_t>(scale - 2)] ? 1 : 0);
-  } else if (shift == 64) {
-    hundredths = hundred >= kRoundUpFrom[static_cast<std::size_t>(scale - 2)] ? 1 : 0;
-  }  // beyond, 100 v < 1/16: the hundredths are 0
+  const std::uint64_t dropped = hundred << (64 - shift);
+  std::uint64_t hundredths = hundred >> shift;
+  if (dropped >= kRoundUpFrom[2]) {
+    const auto places = static_cast<std::size_t>(FirstScale(whole, biased - kDoubleExponentBias) - 2);
+    if (dropped >= kRoundUpFrom[places]) ++hundredths;
+  }
   return PutFixed(out, negative, hundredths);
 }
 

@@ -42,7 +42,9 @@ void OnArithmeticSignal(int signal, siginfo_t* info, void* context) {
   if (!FaultOf(*info, fault)) {
     // The default action: the signal is blocked while this handler runs and
     // is delivered again, undisturbed, as soon as it returns.
-    std::signal(signal, SIG_DFL);
+    struct sigaction default_action {};
+    default_action.sa_handler = SIG_DFL;
+    sigaction(signal, &default_action, nullptr);
     std::raise(signal);
     return;
   }
