@@ -1,9 +1,12 @@
 // Reading answers from arbitrary bytes. The first byte chooses the kind of
-// number (odd: real, even: whole number); the rest is standard input, read
-// one answer after another until input ends, then once more. Each read must
-// yield a number, not-a-number or the end of input; take nothing beyond its
-// token and line; and agree with a plain reference of the syntax and, for
-// reals, with strtod.
+// number (odd: real, even: whole number) and whether the stream shows the
+// readers its buffer, as the program's does, so that they take answers in
+// place (bit 1); the rest is standard input, read one answer after another
+// until input ends, then once more. Each read must yield a number,
+// not-a-number or the end of input; take nothing beyond its token and line;
+// and agree with a plain reference of the syntax and, for reals, with strtod.
+// Each real that is a double must be written in the report as the exact
+// writer writes it.
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
@@ -19,6 +22,7 @@
 #include <vector>
 
 #include "numbers/number_reader.h"
+#include "numbers/real_format.h"
 
 namespace {
 
@@ -76,6 +80,26 @@ class BlockStream {
   std::size_t next_ = 0;
   std::size_t filled_ = 0;
   bool ended_ = false;
+
+  friend class ShownBlockStream;
+};
+
+// The same stream showing its buffer, up to the end of input.
+class ShownBlockStream : public BlockStream {
+ public:
+  using BlockStream::BlockStream;
+
+  [[nodiscard]] std::string_view Buffered() const {
+    return {reinterpret_cast<const char*>(bytes_.data()) + next_, filled_ - next_};
+  }
+
+  void Consume(std::size_t count) {
+    if (count > filled_ - next_) Fail("a reader consumed bytes it was not shown");
+    for (std::size_t at = next_; at < next_ + count; ++at) {
+      if (bytes_[at] == kEndOfFileByte) Fail("a reader consumed input past its end");
+    }
+    next_ += count;
+  }
 };
 
 // Bytes 0 to 32 separate tokens (0x1A never reaches here: input ends there).
@@ -197,6 +221,11 @@ void CheckReal(std::string_view token, const ExpectedReal& expected, long double
     return;
   }
   CheckDouble(value, decimal);
+
+  char written[numbers::kRealTextRoom];
+  if (numbers::FormatReal(decimal).View() != std::string_view(written, numbers::WriteReal(written, decimal))) {
+    Fail("the report's writer and the exact writer write a double differently");
+  }
 }
 
 // What one read and discard did, as the program saw it.
@@ -207,7 +236,8 @@ struct Read {
   int next = kEndOfInput;  // the byte waiting after the discard
 };
 
-Read ReadAnswer(BlockStream& stream, bool real) {
+template <typename Stream>
+Read ReadAnswer(Stream& stream, bool real) {
   Read read;
   if (real) {
     const numbers::NumberRead<long double> number = numbers::ReadReal(stream);
@@ -306,13 +336,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool real = (data[0] & 1) != 0;
   const std::span<const std::uint8_t> input(data + 1, size - 1);
 
-  BlockStream stream(input);
   std::vector<Read> reads;
-  do {
-    reads.push_back(ReadAnswer(stream, real));
-    if (reads.size() > input.size() + 1) Fail("reading makes no progress");
-  } while (reads.back().next != kEndOfInput);
-  reads.push_back(ReadAnswer(stream, real));  // after the end every answer reads as 0
+  auto read_all = [&](auto& stream) {
+    do {
+      reads.push_back(ReadAnswer(stream, real));
+      if (reads.size() > input.size() + 1) Fail("reading makes no progress");
+    } while (reads.back().next != kEndOfInput);
+    reads.push_back(ReadAnswer(stream, real));  // after the end every answer reads as 0
+  };
+  if ((data[0] & 2) != 0) {
+    ShownBlockStream stream(input);
+    read_all(stream);
+  } else {
+    BlockStream stream(input);
+    read_all(stream);
+  }
 
   ReferenceInput reference({reinterpret_cast<const char*>(input.data()), input.size()});
   for (const Read& read : reads) CheckRead(read, reference, real);

@@ -98,7 +98,9 @@ const char* ReadPlainReal(const char* next, const char* end, double& value) {
   }
   const long decimals = next == point ? 0 : next - point - 1;
   const long digits = (next - start) - (next == point ? 0 : 1);
-  if ((next == last && last != end) || digits == 0 || significand > kLargestExactWhole) return nullptr;
+  if ((next == last && last != end) || digits == 0 || digits > kGatheredDigits || significand > kLargestExactWhole) {
+    return nullptr;
+  }
   const double magnitude = ExactQuotient(significand, -decimals);
   value = negative ? -magnitude : magnitude;
   return next;

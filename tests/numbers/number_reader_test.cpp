@@ -24,6 +24,8 @@ class StringStream {
   void Skip() { ++at_; }
   [[nodiscard]] bool HasBufferedByte() const { return at_ < bytes_.size() && at_ % block_ != 0; }
   [[nodiscard]] std::string_view Rest() const { return bytes_.substr(at_); }
+  [[nodiscard]] std::size_t Offset() const { return at_; }
+  [[nodiscard]] std::size_t Block() const { return block_; }
 
  private:
   std::string_view bytes_;
@@ -91,6 +93,62 @@ TEST(NumberReaderTest, WholeNumberIsCutAfter32Bytes) {
     EXPECT_EQ(read.status, c.status);
     EXPECT_EQ(read.value, c.value);
     EXPECT_EQ(stream.Rest(), "");
+  }
+}
+
+// The same bytes, with the block the next byte lies in shown as buffered, as
+// the program's stream shows its buffer: the readers then take the usual
+// answers in place.
+class ShownStream : public StringStream {
+ public:
+  using StringStream::StringStream;
+  [[nodiscard]] std::string_view Buffered() const {
+    const std::string_view rest = Rest();
+    return rest.substr(0, Block() - Offset() % Block());
+  }
+  void Consume(std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) Skip();
+  }
+};
+
+// Reads answers to the end of input, as reals or as whole numbers, each with
+// the discard of its line: their statuses, values' bits and the next bytes.
+template <typename Stream>
+std::string AllAnswers(std::string_view input, std::size_t block, bool real) {
+  Stream stream(input, block);
+  std::string answers;
+  for (int read = 0; read < 64 && stream.Peek() >= 0; ++read) {
+    if (real) {
+      const NumberRead<long double> number = ReadReal(stream);
+      answers += std::to_string(static_cast<int>(number.status)) + ' ' + ::testing::PrintToString(number.value);
+    } else {
+      const NumberRead<std::int32_t> number = ReadWholeNumber(stream);
+      answers += std::to_string(static_cast<int>(number.status)) + ' ' + std::to_string(number.value);
+    }
+    DiscardRestOfLine(stream);
+    answers += " | " + std::string(stream.Rest().substr(0, 4)) + '\n';
+  }
+  return answers;
+}
+
+// Whether the readers take an answer in place or byte by byte, they read the
+// same numbers and leave the same bytes, wherever the buffer ends.
+TEST(NumberReaderTest, AnswersInPlaceReadAsByteByByte) {
+  const std::string inputs[] = {
+      "12.5\r\n-0\r\n7\r\n.5\r\n5.\r\n-3.25 x\r\n1.2.3\r\n--1\r\n+4\r\n\x1a" "9\r\n",
+      "18446744077419103230\r\n1844674407.7419103230\r\n9007199254740993\r\n9007199254740992\r\n",
+      "12345678901234567890\r\n0000000000000000000000001\r\n1234567890123456789.\r\n.1234567890123456789\r\n",
+      "1e5\r\n0x1F\r\n$A\r\n-2147483648\r\n2147483648\r\n999999999\r\n1000000000\r\n",
+      "3\t4\r\n 5\r\n6\x1a" "7\r\n8",
+      std::string(63, '0') + "3\r\n" + std::string(31, '0') + "5\r\n",
+  };
+  for (const std::string& input : inputs) {
+    for (const std::size_t block : {std::size_t{128}, std::size_t{1}, std::size_t{3}, std::size_t{7}}) {
+      for (const bool real : {true, false}) {
+        SCOPED_TRACE(::testing::PrintToString(input) + " in blocks of " + std::to_string(block));
+        EXPECT_EQ(AllAnswers<ShownStream>(input, block, real), AllAnswers<StringStream>(input, block, real));
+      }
+    }
   }
 }
 
