@@ -45,6 +45,17 @@ void WritePrompt(std::string_view text) {
   Statement([&](RunState& run) { run.output.Write(text); });
 }
 
+// Reads a real of any form into `target`; a value beyond the double range
+// faults as it is stored. Apart, so that its frame stays off the usual way.
+[[gnu::noinline]] void ReadAnyReal(RunState& run, double& target) {
+  const numbers::NumberRead<long double> read = numbers::ReadReal(run.input);
+  if (read.status == numbers::ReadStatus::kNotANumber) {
+    run.pending = kNotANumber;
+  } else {
+    target = x87::ToDouble(read.value);
+  }
+}
+
 // Puts `text` at `at` and returns where it ends.
 char* Put(char* at, std::string_view text) {
   OutputStream::CopyShort(at, text.data(), text.size());
@@ -99,14 +110,8 @@ std::optional<std::int32_t> AskMenuNumber(std::string_view prompt) {
 void AskReal(std::string_view prompt, double& target) {
   WritePrompt(prompt);
   Statement([&](RunState& run) {
-    if (!numbers::TakePlainReal(run.input, target)) {  // the usual answer is a double as it is
-      const numbers::NumberRead<long double> read = numbers::ReadReal(run.input);
-      if (read.status == numbers::ReadStatus::kNotANumber) {
-        run.pending = kNotANumber;
-      } else {
-        target = x87::ToDouble(read.value);  // a value beyond the double range faults here
-      }
-    }
+    // The usual answer is a double as it is; any other goes the full way.
+    if (!numbers::TakePlainReal(run.input, target)) ReadAnyReal(run, target);
     numbers::DiscardRestOfLine(run.input);
   });
 }

@@ -82,25 +82,21 @@ const char* ReadPlainReal(const char* next, const char* end, double& value) {
   const bool negative = next != end && *next == '-';
   if (negative) ++next;
   const char* const start = next;
-  // 20 bytes hold 19 digits and the point; a run that goes on is refused.
-  const char* const last = end - start > kGatheredDigits + 1 ? start + kGatheredDigits + 1 : end;
-  std::uint64_t significand = 0;
+  std::uint64_t significand = 0;  // wraps past 19 digits, which are refused below
   const auto take_digits = [&] {
-    for (unsigned digit = 0; next != last && (digit = static_cast<unsigned char>(*next) - 48U) < 10; ++next) {
+    for (unsigned digit = 0; next != end && (digit = static_cast<unsigned char>(*next) - 48U) < 10; ++next) {
       significand = significand * 10 + digit;
     }
   };
   take_digits();
   const char* const point = next;
-  if (next != last && *next == '.') {
+  if (next != end && *next == '.') {
     ++next;
     take_digits();
   }
   const long decimals = next == point ? 0 : next - point - 1;
   const long digits = (next - start) - (next == point ? 0 : 1);
-  if ((next == last && last != end) || digits == 0 || digits > kGatheredDigits || significand > kLargestExactWhole) {
-    return nullptr;
-  }
+  if (digits == 0 || digits > kGatheredDigits || significand > kLargestExactWhole) return nullptr;
   const double magnitude = ExactQuotient(significand, -decimals);
   value = negative ? -magnitude : magnitude;
   return next;

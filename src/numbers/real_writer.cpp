@@ -29,6 +29,7 @@ constexpr int kDoubleFractionBits = 52;
 constexpr int kDoubleExponentBias = 1023;
 constexpr int kDoubleSpecial = 0x7FF;
 constexpr int kLargestShortWayMagnitude = 46;  // 2^46 < 10^14 < 2^47
+constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;
 
 // For u = 10^j, 2 <= j <= 17: the least 64-bit fraction F with
 // F / 2^64 >= (u - 1) / (2u).
@@ -47,7 +48,7 @@ static_assert(
       for (std::size_t j = 3; j < kRoundUpFrom.size(); ++j) {
         if (kRoundUpFrom[j] < kRoundUpFrom[j - 1]) return false;
       }
-      return kRoundUpFrom.back() <= std::uint64_t{1} << 63;
+      return kRoundUpFrom.back() <= kHalf;
     }(),
     "the bounds must grow with u and stay at most one half");
 
@@ -155,7 +156,9 @@ std::size_t WriteReal(char* out, double value) {
   const std::uint64_t hundred = significand * 100;
   const std::uint64_t dropped = hundred << (64 - shift);
   std::uint64_t hundredths = hundred >> shift;
-  if (dropped >= kRoundUpFrom[2]) {
+  if (dropped >= kHalf) {
+    ++hundredths;
+  } else if (dropped >= kRoundUpFrom[2]) {
     const auto places = static_cast<std::size_t>(FirstScale(whole, biased - kDoubleExponentBias) - 2);
     if (dropped >= kRoundUpFrom[places]) ++hundredths;
   }
