@@ -223,7 +223,8 @@ void CheckReal(std::string_view token, const ExpectedReal& expected, long double
   CheckDouble(value, decimal);
 
   char written[numbers::kRealTextRoom];
-  if (numbers::FormatReal(decimal).View() != std::string_view(written, numbers::WriteReal(written, decimal))) {
+  if (numbers::FormatReal(decimal).View() !=
+      std::string_view(written, numbers::WriteReal(written, decimal))) {
     Fail("the report's writer and the exact writer write a double differently");
   }
 }

@@ -46,8 +46,9 @@ std::string_view ProgramFileName(std::span<char> buffer) {
   // The system marks an executable that was deleted while it runs.
   constexpr std::string_view kDeleted = " (deleted)";
   struct stat status {};
+  // Byte by byte: no string function for ten bytes.
   bool marked = name.size() >= kDeleted.size();
-  for (std::size_t i = 0; marked && i < kDeleted.size(); ++i) {  // byte by byte: no string function for ten bytes
+  for (std::size_t i = 0; marked && i < kDeleted.size(); ++i) {
     marked = name[name.size() - kDeleted.size() + i] == kDeleted[i];
   }
   if (marked && stat(kExecutable, &status) == 0 && status.st_nlink == 0) {

@@ -28,7 +28,8 @@ static_assert(numbers::kRealTextRoom <= OutputStream::kSlack, "a real is written
 
 // Acts on the pending I/O error, if any.
 void ConsoleCheck() {
-  if (detail::run.pending.code != 0) [[unlikely]] ReportPendingError();
+  if (detail::run.pending.code != 0) [[unlikely]]
+    ReportPendingError();
 }
 
 // One console statement: `body` writes or reads through the run's streams;
@@ -67,7 +68,8 @@ char* Put(char* at, std::string_view text) {
 void WriteLine(std::string_view text) {
   Statement([&](RunState& run) {
     if (text.size() + kLineEnd.size() <= OutputStream::kSlack) {  // the whole line in one piece
-      run.output.WriteInPlace([&](char* at) { return static_cast<std::size_t>(Put(Put(at, text), kLineEnd) - at); });
+      run.output.WriteInPlace(
+          [&](char* at) { return static_cast<std::size_t>(Put(Put(at, text), kLineEnd) - at); });
     } else {
       run.output.Write(text);
       run.output.Write(kLineEnd);

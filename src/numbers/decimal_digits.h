@@ -33,7 +33,9 @@ constexpr auto kSmallPowersOfTen = [] {
   return powers;
 }();
 
-constexpr std::uint64_t SmallPowerOfTen(int exponent) { return kSmallPowersOfTen[static_cast<std::size_t>(exponent)]; }
+constexpr std::uint64_t SmallPowerOfTen(int exponent) {
+  return kSmallPowersOfTen[static_cast<std::size_t>(exponent)];
+}
 
 // The extended format's exponent bias and significand width.
 inline constexpr int kExtendedExponentBias = 16383;

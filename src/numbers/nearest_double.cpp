@@ -102,7 +102,8 @@ class WholeNumber {
     const auto rest = static_cast<unsigned>(bits % 32);
     const std::size_t size = std::min(size_ + whole_limbs + (rest != 0 ? 1 : 0), kLimbs);
     const auto old = [&](std::size_t i, std::size_t below) -> std::uint64_t {
-      return i >= whole_limbs + below && i - whole_limbs - below < size_ ? limbs_[i - whole_limbs - below] : 0;
+      return i >= whole_limbs + below && i - whole_limbs - below < size_ ? limbs_[i - whole_limbs - below]
+                                                                         : 0;
     };
     for (std::size_t i = size; i-- > 0;) {
       limbs_[i] = static_cast<std::uint32_t>(((old(i, 0) << 32 | old(i, 1)) << rest) >> 32);
@@ -147,7 +148,7 @@ class WholeNumber {
  private:
   // Only the limbs below size_ are ever read: the rest need no zeros.
   std::array<std::uint32_t, kLimbs> limbs_;  // NOLINT(cppcoreguidelines-pro-type-member-init)
-  std::size_t size_ = 0;  // limbs in use, the highest of them nonzero
+  std::size_t size_ = 0;                     // limbs in use, the highest of them nonzero
 };
 
 // The whole part of dividend / divisor, which must lie below 2^kQuotientBits;

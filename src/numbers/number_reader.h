@@ -95,7 +95,8 @@ std::string_view TokenInPlace(Stream& stream, std::size_t limit) {
 template <ByteStream Stream>
 [[gnu::noinline]] NumberRead<std::int32_t> ReadWholeNumberFully(Stream& stream) {
   if (const std::string_view in_place = detail::TokenInPlace(stream, kWholeTokenSize); !in_place.empty()) {
-    if (const std::optional<std::int32_t> value = ParseWholeNumber(in_place)) return {ReadStatus::kNumber, *value};
+    if (const std::optional<std::int32_t> value = ParseWholeNumber(in_place))
+      return {ReadStatus::kNumber, *value};
     return {ReadStatus::kNotANumber, 0};
   }
   char token[kWholeTokenSize];

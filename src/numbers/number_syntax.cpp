@@ -124,7 +124,8 @@ const char* ReadPlainWholeNumber(const char* next, const char* end, std::int32_t
 // The length of the plain number that starts `bytes` when a byte from 0 to
 // 32 follows it within them, else 0.
 std::size_t PlainTokenSize(std::string_view bytes, const char* stop) {
-  if (stop == nullptr || stop == bytes.data() + bytes.size() || static_cast<unsigned char>(*stop) > ' ') return 0;
+  if (stop == nullptr || stop == bytes.data() + bytes.size() || static_cast<unsigned char>(*stop) > ' ')
+    return 0;
   return static_cast<std::size_t>(stop - bytes.data());
 }
 

@@ -144,8 +144,8 @@ std::size_t WriteReal(char* out, double value) {
 
   // value = significand / 2^shift, with 3 <= shift <= 63. Below 10^14 the
   // first rounding keeps at least 4 decimals: u >= 100.
-  const std::uint64_t significand = (bits & ((std::uint64_t{1} << kDoubleFractionBits) - 1)) |
-                                    std::uint64_t{1} << kDoubleFractionBits;
+  const std::uint64_t significand =
+      (bits & ((std::uint64_t{1} << kDoubleFractionBits) - 1)) | std::uint64_t{1} << kDoubleFractionBits;
   const int shift = kDoubleExponentBias + kDoubleFractionBits - biased;
   const std::uint64_t whole = significand >> shift;
   if (whole >= kShortWayBelow) return WriteRealExactly(out, value);

@@ -118,7 +118,7 @@ constexpr RealCase kReals[] = {
     {"9.82e-6", 0x1.4981285e98e79p-17},               // rounded through 64 bits first, one unit off
     {"9007199254740992e22", 0x1.0f0cf064dd592p+126},  // 2^53 and 10^22: both still exact
     {"9007199254740992e-22", 0x1.e392010175ee6p-21},
-    {"9007199254740993", 0x1p53},                           // halfway: to even
+    {"9007199254740993", 0x1p53},                     // halfway: to even
     {"18446744077419103230", 0x1.00000000dd1b4p+64},  // 20 digits, which wrap 64 bits to a small number
     {"1844674407.7419103230", 0x1.b7cdfd9ef7b75p+30},
     {"9007199254740993.0000000001", 0x1.0000000000001p53},  // just above halfway

@@ -30,7 +30,8 @@ int Mismatches(int count, Draw draw) {
   for (int i = 0; i < count; ++i) {
     const double value = draw();
     if (Written(value) != Exact(value) && ++mismatches <= 5) {
-      ADD_FAILURE() << std::hexfloat << value << ": \"" << Written(value) << "\", exactly \"" << Exact(value) << '"';
+      ADD_FAILURE() << std::hexfloat << value << ": \"" << Written(value) << "\", exactly \"" << Exact(value)
+                    << '"';
     }
   }
   return mismatches;
@@ -39,10 +40,34 @@ int Mismatches(int count, Draw draw) {
 // The edges of the short way and of its rounding rule, one step either side.
 TEST(RealWriterTest, WritesWhatTheExactWriterWritesAtTheEdges) {
   const double edges[] = {
-      0.0, 0.005, 0.015, 0.995, 1.005, 2.675, 9.995, 9.999999999999998, 10.0, 10.005, 15.995, 16.0, 99.995,
-      1e14, 1.6e14, 1.5999999999999998e14, 999999999999999.9, 1e15, 0x1p49, 0x1p50, 123456.785,
-      std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::min(), 0x1p-10, 0x1p-11, 0x1p-12,
-      std::numeric_limits<double>::max(), std::numeric_limits<double>::infinity(),
+      0.0,
+      0.005,
+      0.015,
+      0.995,
+      1.005,
+      2.675,
+      9.995,
+      9.999999999999998,
+      10.0,
+      10.005,
+      15.995,
+      16.0,
+      99.995,
+      1e14,
+      1.6e14,
+      1.5999999999999998e14,
+      999999999999999.9,
+      1e15,
+      0x1p49,
+      0x1p50,
+      123456.785,
+      std::numeric_limits<double>::denorm_min(),
+      std::numeric_limits<double>::min(),
+      0x1p-10,
+      0x1p-11,
+      0x1p-12,
+      std::numeric_limits<double>::max(),
+      std::numeric_limits<double>::infinity(),
       std::numeric_limits<double>::quiet_NaN(),
   };
   for (const double edge : edges) {
@@ -60,7 +85,8 @@ TEST(RealWriterTest, WritesWhatTheExactWriterWritesForRandomDoubles) {
   std::uniform_int_distribution<std::uint64_t> fraction(0, (std::uint64_t{1} << 52) - 1);
   EXPECT_EQ(Mismatches(300000,
                        [&] {
-                         const auto bits = (static_cast<std::uint64_t>(1023 + binade(random)) << 52) | fraction(random);
+                         const auto bits =
+                             (static_cast<std::uint64_t>(1023 + binade(random)) << 52) | fraction(random);
                          const double value = std::bit_cast<double>(bits);
                          return (random() & 1) != 0 ? -value : value;
                        }),
