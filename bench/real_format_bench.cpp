@@ -1,5 +1,6 @@
 // The cost of writing a real in the report's field of 6 with 2 decimals, for
-// the values a report holds and for the far ends of the range.
+// the values a report holds and for the far ends of the range: the report's
+// writer of doubles, and the exact writer it is held to.
 #include <benchmark/benchmark.h>
 
 #include <limits>
@@ -48,5 +49,25 @@ BENCHMARK_CAPTURE(BM_FormatReal, subnormal, Widened(std::numeric_limits<double>:
 // Infinity and NaN.
 BENCHMARK_CAPTURE(BM_FormatReal, infinity, Widened(std::numeric_limits<double>::infinity()));
 BENCHMARK_CAPTURE(BM_FormatReal, nan, Widened(std::numeric_limits<double>::quiet_NaN()));
+
+// The report's writer, on the doubles the report hands it.
+void BM_WriteReal(benchmark::State& state, double value) {
+  char text[numbers::kRealTextRoom];
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(value);
+    benchmark::DoNotOptimize(numbers::WriteReal(text, value));
+    benchmark::ClobberMemory();
+  }
+}
+
+BENCHMARK_CAPTURE(BM_WriteReal, angle_53_13, 53.13);
+BENCHMARK_CAPTURE(BM_WriteReal, side_3, 3.0);
+BENCHMARK_CAPTURE(BM_WriteReal, area_86_60254, 86.60254);
+BENCHMARK_CAPTURE(BM_WriteReal, wide_1000_5, 1000.5);
+BENCHMARK_CAPTURE(BM_WriteReal, negative_0_001, -0.001);
+BENCHMARK_CAPTURE(BM_WriteReal, near_a_tie_0_015, 0.015);  // just below the half: the scale is asked
+BENCHMARK_CAPTURE(BM_WriteReal, below_1e14, 99999999999999.9);
+BENCHMARK_CAPTURE(BM_WriteReal, exact_way_1e15, 1e15);
+BENCHMARK_CAPTURE(BM_WriteReal, exact_way_1e300, 1e300);
 
 }  // namespace

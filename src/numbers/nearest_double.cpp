@@ -56,7 +56,9 @@ constexpr std::size_t kDigitsPerLimb = 9;
 // A whole number of up to kLimbs 32-bit limbs, the lowest first, on the stack.
 class WholeNumber {
  public:
-  explicit WholeNumber(std::uint32_t value) {
+  // The limbs from size_ on are left as they are: none is read before it is
+  // written.
+  explicit WholeNumber(std::uint32_t value) {  // NOLINT(cppcoreguidelines-pro-type-member-init)
     limbs_[0] = value;
     size_ = value != 0 ? 1 : 0;
   }
@@ -146,9 +148,8 @@ class WholeNumber {
   [[nodiscard]] bool IsZero() const { return size_ == 0; }
 
  private:
-  // Only the limbs below size_ are ever read: the rest need no zeros.
-  std::array<std::uint32_t, kLimbs> limbs_;  // NOLINT(cppcoreguidelines-pro-type-member-init)
-  std::size_t size_ = 0;                     // limbs in use, the highest of them nonzero
+  std::array<std::uint32_t, kLimbs> limbs_;
+  std::size_t size_ = 0;  // limbs in use, the highest of them nonzero
 };
 
 // The whole part of dividend / divisor, which must lie below 2^kQuotientBits;

@@ -104,7 +104,7 @@ std::size_t PutFixed(char* out, bool negative, std::uint64_t hundredths) {
   if (hundredths >= (negative ? 10000U : 100000U)) {
     field = (negative ? 1 : 0) + static_cast<std::size_t>(DigitCount(whole)) + 3;
   }
-  std::memcpy(out, "        ", 8);  // the field's blanks, and two bytes of room
+  std::memset(out, ' ', 8);  // the field's blanks, and two bytes of room
   char* next = out + field - 2;
   PutPair(next, hundredths % 100);
   *--next = '.';

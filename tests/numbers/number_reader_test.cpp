@@ -136,13 +136,11 @@ std::string AllAnswers(std::string_view input, std::size_t block, bool real) {
 // same numbers and leave the same bytes, wherever the buffer ends.
 TEST(NumberReaderTest, AnswersInPlaceReadAsByteByByte) {
   const std::string inputs[] = {
-      "12.5\r\n-0\r\n7\r\n.5\r\n5.\r\n-3.25 x\r\n1.2.3\r\n--1\r\n+4\r\n\x1a"
-      "9\r\n",
+      "12.5\r\n-0\r\n7\r\n.5\r\n5.\r\n-3.25 x\r\n1.2.3\r\n--1\r\n+4\r\n\0329\r\n",  // \032 is 0x1A
       "18446744077419103230\r\n1844674407.7419103230\r\n9007199254740993\r\n9007199254740992\r\n",
       "12345678901234567890\r\n0000000000000000000000001\r\n1234567890123456789.\r\n.1234567890123456789\r\n",
       "1e5\r\n0x1F\r\n$A\r\n-2147483648\r\n2147483648\r\n999999999\r\n1000000000\r\n",
-      "3\t4\r\n 5\r\n6\x1a"
-      "7\r\n8",
+      "3\t4\r\n 5\r\n6\0327\r\n8",
       std::string(63, '0') + "3\r\n" + std::string(31, '0') + "5\r\n",
   };
   for (const std::string& input : inputs) {

@@ -87,7 +87,7 @@ TEST(RealWriterTest, WritesWhatTheExactWriterWritesForRandomDoubles) {
                        [&] {
                          const auto bits =
                              (static_cast<std::uint64_t>(1023 + binade(random)) << 52) | fraction(random);
-                         const double value = std::bit_cast<double>(bits);
+                         const auto value = std::bit_cast<double>(bits);
                          return (random() & 1) != 0 ? -value : value;
                        }),
             0);
