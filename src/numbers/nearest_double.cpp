@@ -32,7 +32,8 @@ constexpr long kLowestUnitPower = -1074;  // the smallest subnormal is 2^-1074
 constexpr std::uint64_t kInfinityBits = std::bit_cast<std::uint64_t>(std::numeric_limits<double>::infinity());
 
 // The bits of 10^k: floor(k log2(10)) + 1 at most, with log2(10) < 3.3219281.
-constexpr long PowerOfTenBits(long k) { return k * 33219281 / 10000000 + 1; }
+// (In 64 bits: a long may have 32.)
+constexpr long PowerOfTenBits(long k) { return static_cast<long>(std::int64_t{k} * 33219281 / 10000000 + 1); }
 
 // The largest numbers met. The leading digit's power lies in [-324, 308], so
 // the last digit's power e in [-324 - 63, 308]. For e >= 0 the dividend,
@@ -45,7 +46,7 @@ constexpr long kLowestLastPower = kLastVanishingPower + 1 - static_cast<long>(kM
 constexpr long kMostBits =
     std::max({PowerOfTenBits(kFirstOverflowingPower), kBitsBeyondDivisor + PowerOfTenBits(-kLowestLastPower),
               PowerOfTenBits(static_cast<long>(kMostDecimalDigits))});
-constexpr std::size_t kLimbs = (kMostBits + 31) / 32;
+constexpr auto kLimbs = static_cast<std::size_t>((kMostBits + 31) / 32);
 static_assert(kLimbs == 42, "1342 bits at most: 10^387 scaled by 2^56");
 
 constexpr std::array<std::uint32_t, 10> kSmallPowersOfTen = {
@@ -142,7 +143,7 @@ class WholeNumber {
 
   [[nodiscard]] long BitLength() const {
     if (size_ == 0) return 0;
-    return static_cast<long>(32 * (size_ - 1)) + std::bit_width(limbs_[size_ - 1]);
+    return static_cast<long>(32 * (size_ - 1)) + static_cast<long>(std::bit_width(limbs_[size_ - 1]));
   }
 
   [[nodiscard]] bool IsZero() const { return size_ == 0; }

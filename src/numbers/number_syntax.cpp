@@ -5,6 +5,7 @@
 #include <array>
 #include <cfloat>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <iterator>
 
@@ -94,9 +95,9 @@ const char* ReadPlainReal(const char* next, const char* end, double& value) {
     ++next;
     take_digits();
   }
-  const long decimals = next == point ? 0 : next - point - 1;
-  const long digits = (next - start) - (next == point ? 0 : 1);
+  const std::ptrdiff_t digits = (next - start) - (next == point ? 0 : 1);
   if (digits == 0 || digits > kGatheredDigits || significand > kLargestExactWhole) return nullptr;
+  const auto decimals = static_cast<long>(next == point ? 0 : next - point - 1);  // at most the 19 digits
   const double magnitude = ExactQuotient(significand, -decimals);
   value = negative ? -magnitude : magnitude;
   return next;
