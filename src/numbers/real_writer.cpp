@@ -142,7 +142,7 @@ std::size_t WriteReal(char* out, double value) {
   // Below 2^-11, zero and subnormals included, 100 v + 1/2 + 1/(2u) < 1.
   if (biased < kDoubleExponentBias - 11) return PutFixed(out, negative, 0);
 
-  // value = significand / 2^shift, with 3 <= shift <= 63. Below 10^14 the
+  // value = significand / 2^shift, with 6 <= shift <= 63. Below 10^14 the
   // first rounding keeps at least 4 decimals: u >= 100.
   const std::uint64_t significand =
       (bits & ((std::uint64_t{1} << kDoubleFractionBits) - 1)) | std::uint64_t{1} << kDoubleFractionBits;
