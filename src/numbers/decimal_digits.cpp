@@ -2,9 +2,13 @@
 // and exponent with integer arithmetic: the first rounding of a real's text.
 #include "numbers/decimal_digits.h"
 
+#include <cstring>
+
 namespace numbers::detail {
 namespace {
 
+constexpr int kExtendedExponentBias = 16383;
+constexpr int kSignificandBits = 64;
 constexpr int kLargestBinaryMagnitude = kExtendedExponentBias;
 
 // floor(log2 of the value) for a nonzero significand.
@@ -129,6 +133,19 @@ Wide Rounded(const Truncated& truncated, int more) {
 }
 
 }  // namespace
+
+Binary Decompose(x87::Extended value) {
+  unsigned char bytes[sizeof(x87::Extended)];
+  std::memcpy(bytes, &value, sizeof bytes);
+  Binary binary;
+  std::memcpy(&binary.significand, bytes, sizeof binary.significand);
+  const int sign_and_exponent = bytes[8] | bytes[9] << 8;
+  const int biased = sign_and_exponent & 0x7FFF;
+  binary.negative = (sign_and_exponent & 0x8000) != 0;
+  binary.special = biased == 0x7FFF;
+  binary.exponent = (biased == 0 ? 1 : biased) - kExtendedExponentBias - (kSignificandBits - 1);
+  return binary;
+}
 
 // The value times 10^scale rounded to an integer, ties to even, for a value
 // below 2^120 and a scale that leaves at most 19 digits (at most 10^19 once

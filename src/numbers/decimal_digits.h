@@ -5,7 +5,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 
 #include "x87/extended.h"
 
@@ -27,19 +26,9 @@ constexpr auto kPowersOfTen = [] {
 constexpr Wide PowerOfTen(int exponent) { return kPowersOfTen[static_cast<std::size_t>(exponent)]; }
 
 // 10^0 to 10^19, the powers that fit in 64 bits.
-constexpr auto kSmallPowersOfTen = [] {
-  std::array<std::uint64_t, 20> powers{};
-  for (std::size_t i = 0; i < powers.size(); ++i) powers[i] = static_cast<std::uint64_t>(kPowersOfTen[i]);
-  return powers;
-}();
-
 constexpr std::uint64_t SmallPowerOfTen(int exponent) {
-  return kSmallPowersOfTen[static_cast<std::size_t>(exponent)];
+  return static_cast<std::uint64_t>(kPowersOfTen[static_cast<std::size_t>(exponent)]);
 }
-
-// The extended format's exponent bias and significand width.
-inline constexpr int kExtendedExponentBias = 16383;
-inline constexpr int kSignificandBits = 64;
 
 // The value as significand * 2^exponent, read from its 80 bits.
 struct Binary {
@@ -50,18 +39,7 @@ struct Binary {
 };
 
 /// The value's sign, significand and binary exponent.
-inline Binary Decompose(x87::Extended value) {
-  unsigned char bytes[sizeof(x87::Extended)];
-  std::memcpy(bytes, &value, sizeof bytes);
-  Binary binary;
-  std::memcpy(&binary.significand, bytes, sizeof binary.significand);
-  const int sign_and_exponent = bytes[8] | bytes[9] << 8;
-  const int biased = sign_and_exponent & 0x7FFF;
-  binary.negative = (sign_and_exponent & 0x8000) != 0;
-  binary.special = biased == 0x7FFF;
-  binary.exponent = (biased == 0 ? 1 : biased) - kExtendedExponentBias - (kSignificandBits - 1);
-  return binary;
-}
+Binary Decompose(x87::Extended value);
 
 /// The scale that leaves 18 significant digits of a value from 10 to 2^120,
 /// or 19 when its leading digits are 10 to 15.

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "numbers/decimal_digits.h"
+
 namespace numbers::detail {
 namespace {
 
@@ -49,9 +51,11 @@ constexpr long kMostBits =
 constexpr auto kLimbs = static_cast<std::size_t>((kMostBits + 31) / 32);
 static_assert(kLimbs == 42, "1342 bits at most: 10^387 scaled by 2^56");
 
-constexpr std::array<std::uint32_t, 10> kSmallPowersOfTen = {
-    1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000,
-};
+// 10^0 to 10^9, the powers a 32-bit limb multiplies by.
+constexpr std::uint32_t LimbPowerOfTen(std::size_t exponent) {
+  return static_cast<std::uint32_t>(SmallPowerOfTen(static_cast<int>(exponent)));
+}
+
 constexpr std::size_t kDigitsPerLimb = 9;
 
 // A whole number of up to kLimbs 32-bit limbs, the lowest first, on the stack.
@@ -72,7 +76,7 @@ class WholeNumber {
       for (const char digit : std::string_view(digits.data(), count)) {
         chunk = chunk * 10 + static_cast<std::uint32_t>(digit - '0');
       }
-      number.MultiplyAdd(kSmallPowersOfTen[count], chunk);
+      number.MultiplyAdd(LimbPowerOfTen(count), chunk);
       digits.remove_prefix(count);
     }
     return number;
@@ -91,9 +95,9 @@ class WholeNumber {
 
   void MultiplyByPowerOfTen(long power) {
     for (; power >= static_cast<long>(kDigitsPerLimb); power -= static_cast<long>(kDigitsPerLimb)) {
-      MultiplyAdd(kSmallPowersOfTen[kDigitsPerLimb], 0);
+      MultiplyAdd(LimbPowerOfTen(kDigitsPerLimb), 0);
     }
-    MultiplyAdd(kSmallPowersOfTen[static_cast<std::size_t>(power)], 0);
+    MultiplyAdd(LimbPowerOfTen(static_cast<std::size_t>(power)), 0);
   }
 
   // Each new limb is made of the two old ones it straddles, from the top

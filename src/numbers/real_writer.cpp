@@ -64,45 +64,13 @@ constexpr auto kDigitPairs = [] {
 
 void PutPair(char* at, std::uint64_t pair) { std::memcpy(at, &kDigitPairs[2 * pair], 2); }
 
-// floor(b * log10 2) for 0 <= b < 64: the largest k with 10^k <= 2^b.
-constexpr int DecimalMagnitudeOfPowerOfTwo(int b) { return (b * 1233) >> 12; }
-static_assert(
-    [] {
-      for (int b = 0; b < 64; ++b) {
-        const std::uint64_t power_of_two = std::uint64_t{1} << b;
-        int k = 0;
-        while (k < 19 && SmallPowerOfTen(k + 1) <= power_of_two) ++k;
-        if (DecimalMagnitudeOfPowerOfTwo(b) != k) return false;
-      }
-      return true;
-    }(),
-    "b * 1233 >> 12 must be floor(b * log10 2) for every b below 64");
-
-// The number of decimal digits of `number`.
-int DigitCount(std::uint64_t number) {
-  const int bits = 64 - __builtin_clzll(number | 1);
-  const int estimate = DecimalMagnitudeOfPowerOfTwo(bits);  // count or count + 1
-  return estimate + 1 - ((number | 1) < SmallPowerOfTen(estimate) ? 1 : 0);
-}
-
-// The scale of the first rounding: 17 decimal places below 10; from 10 on, 18
-// significant digits, or 19 when the leading digits are 10 to 15, decided on
-// the whole part, as the bounds 10^m and 16 * 10^(m-1) are whole numbers.
-int FirstScale(std::uint64_t whole, int binary_magnitude) {
-  if (whole < 10) return kDecimalsBelowTen;
-  int magnitude = DecimalMagnitudeOfPowerOfTwo(binary_magnitude);  // 10^m <= 2^b <= value < 2 * 10^(m+1)
-  if (whole >= SmallPowerOfTen(magnitude + 1)) ++magnitude;
-  const int count = whole < 16 * SmallPowerOfTen(magnitude - 1) ? 19 : 18;
-  return count - 1 - magnitude;
-}
-
 // The sign, the whole part and two decimals, right-aligned in the field.
 std::size_t PutFixed(char* out, bool negative, std::uint64_t hundredths) {
   std::uint64_t whole = hundredths / 100;
   // Below 1000 (100 with a sign), the text fills the field at most.
   std::size_t field = kFieldWidth;
   if (hundredths >= (negative ? 10000U : 100000U)) {
-    field = (negative ? 1 : 0) + static_cast<std::size_t>(DigitCount(whole)) + 3;
+    field = (negative ? 1 : 0) + static_cast<std::size_t>(detail::DigitCount(whole)) + 3;
   }
   std::memset(out, ' ', 8);  // the field's blanks, and two bytes of room
   char* next = out + field - 2;
@@ -159,7 +127,10 @@ std::size_t WriteReal(char* out, double value) {
   if (dropped >= kHalf) {
     ++hundredths;
   } else if (dropped >= kRoundUpFrom[2]) {
-    const auto places = static_cast<std::size_t>(FirstScale(whole, biased - kDoubleExponentBias) - 2);
+    // The first rounding's scale, as the exact writer takes it.
+    const int scale =
+        whole < 10 ? kDecimalsBelowTen : detail::SignificantScale(detail::Binary{significand, -shift});
+    const auto places = static_cast<std::size_t>(scale - 2);
     if (dropped >= kRoundUpFrom[places]) ++hundredths;
   }
   return PutFixed(out, negative, hundredths);

@@ -95,14 +95,19 @@ TEST(RealWriterTest, WritesWhatTheExactWriterWritesForRandomDoubles) {
 }
 
 // Values at and next to the halves of hundredths, and next to the halves of
-// the first rounding's last place, where the two roundings decide.
+// the first rounding's last place, where the two roundings decide. Their
+// magnitudes spread over every power of two up to 10^12, as a few steps of a
+// small value's last place reach the first rounding's half, and of a large
+// one's do not.
 TEST(RealWriterTest, WritesWhatTheExactWriterWritesNearTies) {
   std::mt19937_64 random(15);
-  std::uniform_int_distribution<std::int64_t> hundredths(0, 99999999);
+  std::uniform_int_distribution<std::int64_t> hundredths(0, 99999999999999);
+  std::uniform_int_distribution<int> bits(1, 47);
   std::uniform_int_distribution<int> steps(-3, 3);
   EXPECT_EQ(Mismatches(300000,
                        [&] {
-                         double value = (static_cast<double>(hundredths(random)) + 0.5) / 100;
+                         const std::int64_t below = std::int64_t{1} << bits(random);
+                         double value = (static_cast<double>(hundredths(random) % below) + 0.5) / 100;
                          for (int step = steps(random); step != 0; step += step < 0 ? 1 : -1) {
                            value = std::nextafter(value, step < 0 ? 0.0 : HUGE_VAL);
                          }
