@@ -1,6 +1,7 @@
 // The rest of what the program takes from its operating system: the process
-// setting at start, the real standard streams and standard error, the
-// program's file name, where its image starts, and the end of the process.
+// setting at start, the real standard streams and standard error, the page
+// file, the system's words for an error, the program's file name, where its
+// image starts, and the end of the process.
 #pragma once
 
 #include <cstddef>
@@ -20,8 +21,25 @@ void PrepareProcess();
 System& ProcessSystem();
 
 /// Writes all of `text` to standard error; false when it cannot. Only the
-/// command line's usage error goes there, never the dialogue.
+/// command line's usage error and the page's failure go there, never the
+/// dialogue.
 bool WriteToStandardError(std::string_view text);
+
+/// Where the command line names the page: the argument's bytes from `offset`
+/// on, `text`, and the argument's index, for a system whose file names are
+/// taken from the command line in characters of its own.
+struct PageName {
+  std::string_view text;
+  int argument = 0;
+  std::size_t offset = 0;
+};
+
+/// Creates the page file, or empties it, for the process's own system to
+/// write; returns 0, or the system's error code.
+int OpenPage(const PageName& name);
+
+/// The system's words for its error `code`, in `buffer`.
+std::string_view SystemErrorText(int code, std::span<char> buffer);
 
 /// The running program's file name without its folders, as the system
 /// reports it, in `buffer`; "?" when it cannot be had.

@@ -1,9 +1,12 @@
 // The program's operating system on Linux.
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 
 #include "console/platform.h"
 #include "console/posix_system.h"
@@ -34,6 +37,31 @@ bool WriteToStandardError(std::string_view text) {
     text.remove_prefix(written.count);
   }
   return true;
+}
+
+// The name is the argument's own bytes, which end where it ends. The file is
+// made as a user's tools make theirs, mode 0666 less the umask, and its
+// descriptor is closed on exec, as every descriptor a program keeps for
+// itself.
+int OpenPage(const PageName& name) {
+  int fd = -1;
+  do {
+    fd = open(name.text.data(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, 0666);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) return errno;
+  process_system.AttachPage(fd);
+  return 0;
+}
+
+std::string_view SystemErrorText(int code, std::span<char> buffer) {
+  // The program sets no locale: the C library's own English words.
+  const char* const text = std::strerror(code);
+  std::size_t size = 0;
+  while (size < buffer.size() && text[size] != '\0') {
+    buffer[size] = text[size];
+    ++size;
+  }
+  return {buffer.data(), size};
 }
 
 std::string_view ProgramFileName(std::span<char> buffer) {

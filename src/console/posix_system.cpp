@@ -47,7 +47,7 @@ ssize_t Retried(const PosixCalls& calls, int fd, short direction, Call call) {
 
 }  // namespace
 
-const PosixCalls kPosixCalls{::read, ::write, ::poll, IsCharacterDevice};
+const PosixCalls kPosixCalls{::read, ::write, ::poll, IsCharacterDevice, ::ftruncate};
 
 IoError IoErrorOf(int error_number) {
   switch (error_number) {
@@ -69,11 +69,17 @@ Transfer PosixSystem::Read(char* buffer, std::size_t size) {
   return {static_cast<std::size_t>(count), {}};
 }
 
-Transfer WriteDescriptor(const PosixCalls& calls, int fd, const char* bytes, std::size_t size) {
+Transfer WriteDescriptorRaw(const PosixCalls& calls, int fd, const char* bytes, std::size_t size) {
   const ssize_t count = Retried(calls, fd, POLLOUT, [&] { return calls.write(fd, bytes, size); });
-  if (count < 0) return {0, IoErrorOf(errno)};
-  if (count == 0) return {0, IoErrorOf(EIO)};  // a write that moves nothing would never end
+  if (count < 0) return {0, {errno, false}};
+  if (count == 0) return {0, {EIO, false}};  // a write that moves nothing would never end
   return {static_cast<std::size_t>(count), {}};
+}
+
+Transfer WriteDescriptor(const PosixCalls& calls, int fd, const char* bytes, std::size_t size) {
+  Transfer written = WriteDescriptorRaw(calls, fd, bytes, size);
+  if (written.error.code != 0) written.error = IoErrorOf(written.error.code);
+  return written;
 }
 
 Transfer PosixSystem::Write(const char* bytes, std::size_t size) {
@@ -81,5 +87,19 @@ Transfer PosixSystem::Write(const char* bytes, std::size_t size) {
 }
 
 bool PosixSystem::OutputIsConsole() { return calls_.is_character_device(STDOUT_FILENO); }
+
+Transfer PosixSystem::WritePage(const char* bytes, std::size_t size) {
+  return WriteDescriptorRaw(calls_, page_, bytes, size);
+}
+
+void PosixSystem::CutPage(std::size_t size) {
+  // A page that is a pipe or a device cannot be cut; what it holds stays.
+  while (calls_.ftruncate(page_, static_cast<off_t>(size)) != 0 && errno == EINTR) {
+  }
+}
+
+Transfer PosixSystem::WriteError(const char* bytes, std::size_t size) {
+  return WriteDescriptor(calls_, STDERR_FILENO, bytes, size);
+}
 
 }  // namespace console

@@ -1,7 +1,7 @@
 // Standard input and output on Linux: descriptors 0 and 1 through read(2) and
-// write(2). Interrupted calls are retried; a descriptor handed over
-// non-blocking is waited on with poll(2); an errno becomes the program's I/O
-// error code.
+// write(2), and the drawing's page and standard error the same way. Interrupted calls are retried; a
+// descriptor handed over non-blocking is waited on with poll(2); an errno becomes the program's I/O error
+// code.
 #pragma once
 
 #include <poll.h>
@@ -19,6 +19,7 @@ struct PosixCalls {
   int (*poll)(pollfd* fds, nfds_t count, int timeout);
   /// Whether the descriptor is a character device.
   bool (*is_character_device)(int fd);
+  int (*ftruncate)(int fd, off_t size);
 };
 
 /// The real calls.
@@ -33,6 +34,9 @@ IoError IoErrorOf(int error_number);
 /// is written: interrupted calls retried, a non-blocking descriptor waited on.
 Transfer WriteDescriptor(const PosixCalls& calls, int fd, const char* bytes, std::size_t size);
 
+/// The same write, failing with the call's errno itself as the code.
+Transfer WriteDescriptorRaw(const PosixCalls& calls, int fd, const char* bytes, std::size_t size);
+
 class PosixSystem final : public System {
  public:
   constexpr explicit PosixSystem(const PosixCalls& calls = kPosixCalls) : calls_(calls) {}
@@ -40,9 +44,16 @@ class PosixSystem final : public System {
   Transfer Read(char* buffer, std::size_t size) override;
   Transfer Write(const char* bytes, std::size_t size) override;
   bool OutputIsConsole() override;
+  Transfer WritePage(const char* bytes, std::size_t size) override;
+  void CutPage(std::size_t size) override;
+  Transfer WriteError(const char* bytes, std::size_t size) override;
+
+  /// Makes the open descriptor `fd` the drawing's page.
+  void AttachPage(int fd) { page_ = fd; }
 
  private:
   const PosixCalls& calls_;
+  int page_ = -1;
 };
 
 }  // namespace console

@@ -12,8 +12,11 @@ namespace {
 
 using detail::run;
 
-void Begin(System& system) {
+void Begin(System& system, std::optional<std::string_view> page) {
+  run.system = &system;
   run.pending = {};
+  run.page = {};
+  if (page) run.page = {true, *page};
   run.input.Begin(system, run.pending);
   run.output.Begin(system, run.pending);
   x87::TrapArithmeticFaults(ReportArithmeticFault);
@@ -21,8 +24,8 @@ void Begin(System& system) {
 
 }  // namespace
 
-void RunProgram(Dialogue dialogue) {
-  Begin(ProcessSystem());
+void RunProgram(Dialogue dialogue, std::optional<std::string_view> page) {
+  Begin(ProcessSystem(), page);
   dialogue();
   EndRun();
 }
@@ -35,11 +38,11 @@ void RunProgram(Dialogue dialogue) {
 // the stream buffers live in the run's state. Releasing the faults
 // afterwards puts back what the handler may have left: the x87 unit's
 // register stack and, on Linux, the blocked SIGFPE.
-int RunInProcess(Dialogue dialogue, System& system) {
+int RunInProcess(Dialogue dialogue, System& system, std::optional<std::string_view> page) {
   std::jmp_buf harness_return;
   run.harness_return = &harness_return;
   if (setjmp(harness_return) == 0) {
-    Begin(system);
+    Begin(system, page);
     dialogue();
     EndRun();
   }

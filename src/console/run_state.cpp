@@ -9,6 +9,7 @@ RunState run;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
 
 void FinishRun(int status) {
   run.output.WriteOut();
+  status = EndPage(status);
   if (run.harness_return == nullptr) ExitProcess(status);
   run.status = status;
   std::longjmp(*run.harness_return, 1);

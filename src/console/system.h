@@ -1,7 +1,7 @@
 // What the dialogue asks of the operating system: standard input and output,
-// and whether output goes to a console. The program's platform layer is one
-// implementation; a harness that runs the dialogue in its own process gives
-// its own.
+// whether output goes to a console, and the page file its drawings go to. The
+// program's platform layer is one implementation; a harness that runs the
+// dialogue in its own process gives its own.
 #pragma once
 
 #include <cstddef>
@@ -36,6 +36,18 @@ class System {
 
   /// Whether standard output is a console (a character device), asked once.
   virtual bool OutputIsConsole() = 0;
+
+  /// Writes at least one of `size` bytes to the drawing's page, or fails with
+  /// the system's own error code (not the dialogue's I/O code). Asked only of
+  /// a run that has a page; a system without one takes every byte.
+  virtual Transfer WritePage(const char* /*bytes*/, std::size_t size) { return {size, {}}; }
+
+  /// Cuts the page back to its first `size` bytes, so that a figure that
+  /// could not be written whole leaves nothing of itself; whatever comes of it.
+  virtual void CutPage(std::size_t /*size*/) {}
+
+  /// Writes at least one of `size` bytes to standard error, or fails.
+  virtual Transfer WriteError(const char* /*bytes*/, std::size_t size) { return {size, {}}; }
 
  protected:
   // Never deleted through this face, so the destructor needs no virtual

@@ -73,7 +73,7 @@ int FakePoll(pollfd* /*fds*/, nfds_t /*count*/, int /*timeout*/) {
 
 bool IsConsole(int /*fd*/) { return true; }
 
-const PosixCalls kFakeCalls{FakeRead, FakeWrite, FakePoll, IsConsole};
+const PosixCalls kFakeCalls{FakeRead, FakeWrite, FakePoll, IsConsole, ::ftruncate};
 
 // The dialogue under test: a prompt and an answer, then a line.
 void AskOnce() {

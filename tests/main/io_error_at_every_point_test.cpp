@@ -139,8 +139,8 @@ struct Mode {
 // On a console every statement's output goes out at once, so the session
 // makes many writes; on a file or pipe only full blocks and the last one.
 const Mode kModes[] = {
-    {"console", {FakeRead, FakeWrite, ReadyAtOnce, Console}},
-    {"file", {FakeRead, FakeWrite, ReadyAtOnce, FileOrPipe}},
+    {"console", {FakeRead, FakeWrite, ReadyAtOnce, Console, ::ftruncate}},
+    {"file", {FakeRead, FakeWrite, ReadyAtOnce, FileOrPipe, ::ftruncate}},
 };
 
 TEST(IoErrorAtEveryPointTest, FailedCallEndsTheRunWithItsReportAndNothingInvented) {

@@ -1,0 +1,48 @@
+// The page around the figures: its head, with the style every figure uses,
+// and its end.
+#include "drawing/drawing.h"
+
+namespace drawing {
+namespace {
+
+// Self-contained: the style is inline and names only the reader's own fonts.
+// The drawing's labels are 14 units high, as svg.cpp estimates their size.
+constexpr std::string_view kHead =
+    "<!DOCTYPE html>\n"
+    "<html lang=\"ja\">\n"
+    "<head>\n"
+    "<meta charset=\"utf-8\">\n"
+    "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+    "<title>三角形の形</title>\n"
+    "<style>\n"
+    "body{font-family:sans-serif;color:#111;background:#fff;max-width:40rem;margin:0 auto;padding:0 1rem}\n"
+    "h1{font-size:1.4rem}\n"
+    "figure{margin:0 0 1.5rem;padding-top:1rem;border-top:1px solid #bbb;break-inside:avoid}\n"
+    "figcaption{margin-bottom:.5rem}\n"
+    "svg{display:block;max-width:100%;height:auto;margin:0 auto}\n"
+    "polygon{fill:#dbe8f6;stroke:#1a4f8f;stroke-width:2;stroke-linejoin:round}\n"
+    ".arc{fill:none;stroke:#c0501a;stroke-width:1.5}\n"
+    ".alt{fill:none;stroke:#555;stroke-width:1.2;stroke-dasharray:5 4}\n"
+    ".ext{fill:none;stroke:#1a4f8f;stroke-width:1;stroke-dasharray:2 3}\n"
+    "text{font-size:14px;text-anchor:middle;dominant-baseline:central}\n"
+    "text.s{text-anchor:start}text.e{text-anchor:end}\n"
+    ".v{font-weight:bold}.g{fill:#9a3d10}.l{fill:#1a4f8f}\n"
+    ".why,.no{font-weight:bold}\n"
+    "table{border-collapse:collapse;margin:.5rem auto 0}\n"
+    "th,td{padding:.1rem .7rem;border-bottom:1px solid #e4e4e4;font-weight:normal}\n"
+    "th{text-align:left}td{text-align:right;font-variant-numeric:tabular-nums}\n"
+    "tbody.m tr:first-child>*{border-top:1px solid #999}\n"
+    "@media print{body{max-width:none}figure{border-color:#999}}\n"
+    "</style>\n"
+    "</head>\n"
+    "<body>\n"
+    "<h1>三角形の形</h1>\n";
+
+constexpr std::string_view kEnd = "</body>\n</html>\n";
+
+}  // namespace
+
+std::string_view PageHead() { return kHead; }
+std::string_view PageEnd() { return kEnd; }
+
+}  // namespace drawing

@@ -1,0 +1,274 @@
+// The SVG drawing of a placed triangle.
+#include "drawing/svg.h"
+
+#include <cstdint>
+
+#include "drawing/texts.h"
+
+namespace drawing {
+namespace {
+
+// The triangle is scaled to fill this box, in the drawing's units (CSS
+// pixels at its natural size); the labels lie around it.
+constexpr double kBoxWidth = 360;
+constexpr double kBoxHeight = 240;
+// The labels' font size, which the page's style sets too, and what the
+// view leaves around their estimated boxes.
+constexpr double kFontSize = 14;
+constexpr double kPadding = 6;
+// How far a vertex's letter and a side's length stand off the triangle,
+// and the largest radius of an angle's arc.
+constexpr double kLetterOffset = 14;
+constexpr double kLengthOffset = 9;
+constexpr double kArcRadius = 22;
+
+Point operator+(Point p, Point q) { return {p.x + q.x, p.y + q.y}; }
+Point operator-(Point p, Point q) { return {p.x - q.x, p.y - q.y}; }
+Point operator*(double k, Point p) { return {k * p.x, k * p.y}; }
+double Dot(Point p, Point q) { return p.x * q.x + p.y * q.y; }
+double Length(Point p) { return SquareRoot(Dot(p, p)); }
+double Smaller(double x, double y) { return x < y ? x : y; }
+double Larger(double x, double y) { return x > y ? x : y; }
+
+// `p` made one long; a direction too short to tell stands as `otherwise`.
+Point Unit(Point p, Point otherwise) {
+  const double length = Length(p);
+  return length > 1e-9 ? (1 / length) * p : otherwise;
+}
+
+// The extent of what the drawing shows.
+struct Box {
+  double left = 0, top = 0, right = 0, bottom = 0;
+  void Include(double x0, double y0, double x1, double y1) {
+    left = Smaller(left, x0);
+    top = Smaller(top, y0);
+    right = Larger(right, x1);
+    bottom = Larger(bottom, y1);
+  }
+};
+
+enum class Anchor { kMiddle, kStart, kEnd };
+
+struct Label {
+  Point at;  // the text's anchor point, its line's middle
+  Anchor anchor = Anchor::kMiddle;
+  char text[numbers::kRealTextRoom + 8] = {};
+  std::size_t size = 0;
+};
+
+// The label's width in the page's sans-serif font, estimated on the wide
+// side: an ASCII character at 0.62 of the font size, any other (the degree
+// sign) at a whole one.
+double EstimatedWidth(const Label& label) {
+  double width = 0;
+  for (std::size_t i = 0; i < label.size; ++i) {
+    const auto byte = static_cast<unsigned char>(label.text[i]);
+    if (byte < 0x80) width += 0.62 * kFontSize;
+    if (byte >= 0xC0) width += kFontSize;
+  }
+  return width;
+}
+
+void IncludeLabel(Box& box, const Label& label) {
+  const double width = EstimatedWidth(label);
+  double left = label.at.x - width / 2;
+  if (label.anchor == Anchor::kStart) left = label.at.x;
+  if (label.anchor == Anchor::kEnd) left = label.at.x - width;
+  box.Include(left, label.at.y - kFontSize * 0.6, left + width, label.at.y + kFontSize * 0.6);
+}
+
+// The text the report writes for `value`, with `suffix`.
+void SetText(Label& label, double value, std::string_view suffix) {
+  const std::size_t size = numbers::WriteReal(label.text, value);
+  std::size_t blanks = 0;
+  while (blanks < size && label.text[blanks] == ' ') ++blanks;
+  label.size = 0;
+  for (std::size_t i = blanks; i < size; ++i) label.text[label.size++] = label.text[i];
+  for (const char c : suffix) label.text[label.size++] = c;
+}
+
+void SetLetter(Label& label, char letter) {
+  label.text[0] = letter;
+  label.size = 1;
+}
+
+// A coordinate with one decimal, "-12.3", "0", "7.5"; whole tenths are
+// written without their ".0". The drawing's coordinates lie within some
+// thousands of units, far inside the range of the integer.
+void AddCoordinate(FigureText& figure, double value) {
+  const double tenths = value * 10;
+  const auto rounded = static_cast<std::int64_t>(tenths < 0 ? tenths - 0.5 : tenths + 0.5);
+  figure.AddInPlace(24, [rounded](char* at) {
+    char digits[24];
+    std::size_t size = 0;
+    std::uint64_t magnitude =
+        rounded < 0 ? 0 - static_cast<std::uint64_t>(rounded) : static_cast<std::uint64_t>(rounded);
+    const std::uint64_t fraction = magnitude % 10;
+    magnitude /= 10;
+    do {
+      digits[size++] = static_cast<char>('0' + magnitude % 10);
+      magnitude /= 10;
+    } while (magnitude != 0);
+    std::size_t length = 0;
+    if (rounded < 0) at[length++] = '-';
+    while (size > 0) at[length++] = digits[--size];
+    if (fraction != 0) {
+      at[length++] = '.';
+      at[length++] = static_cast<char>('0' + fraction);
+    }
+    return length;
+  });
+}
+
+void AddPoint(FigureText& figure, Point p) {
+  AddCoordinate(figure, p.x);
+  figure.Add(",");
+  AddCoordinate(figure, p.y);
+}
+
+void AddLabel(FigureText& figure, const Label& label, std::string_view kind) {
+  figure.Add("<text class=\"");
+  figure.Add(kind);
+  if (label.anchor == Anchor::kStart) figure.Add(" s");
+  if (label.anchor == Anchor::kEnd) figure.Add(" e");
+  figure.Add("\" x=\"");
+  AddCoordinate(figure, label.at.x);
+  figure.Add("\" y=\"");
+  AddCoordinate(figure, label.at.y);
+  figure.Add("\">");
+  figure.Add({label.text, label.size});
+  figure.Add("</text>");
+}
+
+// The radius of the arc at `vertex`, whose sides go to `p` and `q`: small
+// enough for a short side.
+double ArcRadius(Point vertex, Point p, Point q) {
+  return Smaller(kArcRadius, 0.35 * Smaller(Length(p - vertex), Length(q - vertex)));
+}
+
+// The arc inside the angle at `vertex` between its sides towards `p` and
+// `q`, as a path's move and arc.
+void AddArc(FigureText& figure, Point vertex, Point p, Point q) {
+  const Point to_p = p - vertex, to_q = q - vertex;
+  const double radius = ArcRadius(vertex, p, q);
+  const Point from = vertex + radius * Unit(to_p, {1, 0});
+  const Point to = vertex + radius * Unit(to_q, {1, 0});
+  // On the page y grows downwards: a positive cross product turns clockwise,
+  // the direction of SVG's sweep flag 1.
+  const bool clockwise = to_p.x * to_q.y - to_p.y * to_q.x > 0;
+  figure.Add("M");
+  AddPoint(figure, from);
+  figure.Add("A");
+  AddCoordinate(figure, radius);
+  figure.Add(",");
+  AddCoordinate(figure, radius);
+  figure.Add(clockwise ? " 0 0 1 " : " 0 0 0 ");
+  AddPoint(figure, to);
+}
+
+// Where a side's length stands: off its middle, on the side away from the
+// opposite vertex, anchored so that the text runs away from the side.
+Label SideLabel(Point p, Point q, Point opposite) {
+  const Point middle = 0.5 * (p + q);
+  Point normal = Unit({q.y - p.y, p.x - q.x}, {0, 1});
+  if (Dot(normal, opposite - middle) > 0) normal = -1 * normal;
+  Label label;
+  label.at = middle + kLengthOffset * normal;
+  if (normal.x > 0.3) label.anchor = Anchor::kStart;
+  if (normal.x < -0.3) label.anchor = Anchor::kEnd;
+  return label;
+}
+
+}  // namespace
+
+void AddDrawing(FigureText& figure, const Placement& placement, const ReportValues& values) {
+  // To the page: x from the leftmost point, y downwards from A.
+  const double left = Smaller(0, placement.a.x);
+  const double width = Larger(placement.c.x, placement.a.x) - left;
+  const double height = placement.a.y;
+  const double scale = Smaller(kBoxWidth / width, kBoxHeight / height);
+  const auto onto_page = [&](Point p) { return Point{(p.x - left) * scale, (height - p.y) * scale}; };
+  const Point a = onto_page(placement.a), b = onto_page(placement.b), c = onto_page(placement.c);
+  const Point centroid = (1.0 / 3) * (a + b + c);
+
+  Label letters[3];
+  SetLetter(letters[0], 'A');
+  SetLetter(letters[1], 'B');
+  SetLetter(letters[2], 'C');
+  const Point vertices[3] = {a, b, c};
+  Label angles[3];
+  const double degrees[3] = {values.angle_a, values.angle_b, values.angle_c};
+  for (int i = 0; i < 3; ++i) {
+    const Point outwards = Unit(vertices[i] - centroid, {0, -1});
+    letters[i].at = vertices[i] + kLetterOffset * outwards;
+    const Point p = vertices[(i + 1) % 3], q = vertices[(i + 2) % 3];
+    const double radius = ArcRadius(vertices[i], p, q);
+    SetText(angles[i], degrees[i], texts::kDegreeSign);
+    // Inside, towards the centroid, far enough that the text clears the arc.
+    const double reach = radius + 4 + 0.5 * Larger(EstimatedWidth(angles[i]), kFontSize);
+    angles[i].at = vertices[i] + reach * (-1 * outwards);
+  }
+  Label sides[3] = {SideLabel(a, b, c), SideLabel(b, c, a), SideLabel(c, a, b)};
+  SetText(sides[0], values.side_ab, {});
+  SetText(sides[1], values.side_bc, {});
+  SetText(sides[2], values.side_ca, {});
+
+  // The altitude's foot lies on BC's line; outside the side by more than a
+  // rounding, the line is drawn out to it.
+  const Point foot{a.x, b.y};
+  constexpr double kOutside = 0.5;
+
+  Box box{Smaller(a.x, b.x), a.y, Larger(a.x, c.x), b.y};
+  for (const Label* group : {letters, angles, sides}) {
+    for (int i = 0; i < 3; ++i) IncludeLabel(box, group[i]);
+  }
+  box.Include(box.left - kPadding, box.top - kPadding, box.right + kPadding, box.bottom + kPadding);
+
+  // At its natural size one unit is one CSS pixel, so that every figure's
+  // labels are alike; the page's style shrinks it to a narrower screen.
+  figure.Add("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"");
+  AddCoordinate(figure, box.left);
+  figure.Add(" ");
+  AddCoordinate(figure, box.top);
+  figure.Add(" ");
+  AddCoordinate(figure, box.right - box.left);
+  figure.Add(" ");
+  AddCoordinate(figure, box.bottom - box.top);
+  figure.Add("\" width=\"");
+  AddCoordinate(figure, box.right - box.left);
+  figure.Add("\" height=\"");
+  AddCoordinate(figure, box.bottom - box.top);
+  figure.Add("\" role=\"img\" aria-label=\"");
+  figure.Add(texts::kDrawingName);
+  figure.Add("\">\n<polygon points=\"");
+  AddPoint(figure, a);
+  figure.Add(" ");
+  AddPoint(figure, b);
+  figure.Add(" ");
+  AddPoint(figure, c);
+  figure.Add("\"/>\n");
+  if (foot.x < b.x - kOutside || foot.x > c.x + kOutside) {
+    figure.Add("<path class=\"ext\" d=\"M");
+    AddPoint(figure, foot.x < b.x ? b : c);
+    figure.Add("H");
+    AddCoordinate(figure, foot.x);
+    figure.Add("\"/>");
+  }
+  figure.Add("<path class=\"alt\" d=\"M");
+  AddPoint(figure, a);
+  figure.Add("V");
+  AddCoordinate(figure, foot.y);
+  figure.Add("\"/><path class=\"arc\" d=\"");
+  AddArc(figure, a, b, c);
+  AddArc(figure, b, c, a);
+  AddArc(figure, c, a, b);
+  figure.Add("\"/>\n");
+  for (const Label& letter : letters) AddLabel(figure, letter, "v");
+  figure.Add("\n");
+  for (const Label& angle : angles) AddLabel(figure, angle, "g");
+  figure.Add("\n");
+  for (const Label& side : sides) AddLabel(figure, side, "l");
+  figure.Add("\n</svg>\n");
+}
+
+}  // namespace drawing
