@@ -1,8 +1,9 @@
-// The command line: -h, --help, --version and the usage error.
+// The command line: -h, --help, --version, --draw and the usage error.
 #include "command_line.h"
 
 #include <algorithm>
 #include <cstddef>
+#include <initializer_list>
 #include <string_view>
 
 #include "console/platform.h"
@@ -15,8 +16,8 @@
 namespace {
 
 constexpr std::string_view kHelp =
-    "Usage: triangle [-h | --help | --version]\n"
-    "       triangle-utf8 [-h | --help | --version]\n"
+    "Usage: triangle [--draw FILE] [-h | --help | --version]\n"
+    "       triangle-utf8 [--draw FILE] [-h | --help | --version]\n"
     "\n"
     "Solves a plane triangle ABC in a Japanese dialogue: choose one of five\n"
     "combinations of three known sides and angles, type the values (angles in\n"
@@ -26,6 +27,8 @@ constexpr std::string_view kHelp =
     "  triangle        writes CP932 (Shift_JIS), for a terminal that shows it\n"
     "  triangle-utf8   writes UTF-8, for a Linux terminal or any Windows console\n"
     "\n"
+    "  --draw FILE     also write FILE, a web page (HTML, UTF-8) that draws\n"
+    "                  every triangle the dialogue solves; --draw=FILE too\n"
     "  -h, --help      show this text and exit\n"
     "  --version       show the version and exit\n"
     "\n"
@@ -64,27 +67,29 @@ bool WritePrintableError(std::string_view text) {
   return true;
 }
 
-// "<program>: unrecognized option '<option>' (see '<program> --help')", one
-// line on standard error; whether it could be written changes nothing.
-void ReportUnknownOption(std::string_view option) {
-  char path[4096];
-  const std::string_view program = console::ProgramFileName(path);
-  for (const std::string_view part : {program, std::string_view(": unrecognized option '"), option,
-                                      std::string_view("' (see '"), program, std::string_view(" --help')")}) {
+// One line on standard error: the program's name, ": " and `parts`; whether
+// it could be written changes nothing.
+void ReportUsageError(std::string_view program, std::initializer_list<std::string_view> parts) {
+  if (!WritePrintableError(program) || !WritePrintableError(": ")) return;
+  for (const std::string_view part : parts) {
     if (!WritePrintableError(part)) return;
   }
   console::WriteToStandardError("\n");
 }
 
-// Whether `argument` is `option` exactly. The command line is read byte by
+// Whether `argument` begins with `prefix`. The command line is read byte by
 // byte, once: the program then needs none of the C library's string
 // functions, whose binding at start costs more than this.
-bool IsOption(const char* argument, std::string_view option) {
-  std::size_t at = 0;
-  for (; at < option.size(); ++at) {
-    if (argument[at] != option[at]) return false;  // the argument's end differs too
+bool StartsWith(const char* argument, std::string_view prefix) {
+  for (std::size_t at = 0; at < prefix.size(); ++at) {
+    if (argument[at] != prefix[at]) return false;  // the argument's end differs too
   }
-  return argument[at] == '\0';
+  return true;
+}
+
+// Whether `argument` is `option` exactly.
+bool IsOption(const char* argument, std::string_view option) {
+  return StartsWith(argument, option) && argument[option.size()] == '\0';
 }
 
 // The argument as text, to its end or to the longest argument the system
@@ -98,14 +103,40 @@ std::string_view ArgumentText(const char* argument) {
 
 }  // namespace
 
-std::optional<int> AnswerCommandLine(int argc, const char* const* argv) {
+Invocation AnswerCommandLine(int argc, const char* const* argv) {
+  constexpr std::string_view kDraw = "--draw";
+  char path[4096];
+  std::optional<console::PageName> page;
   for (int i = 1; i < argc; ++i) {
     const char* const argument = argv[i];
     if (argument[0] != '-') continue;
-    if (IsOption(argument, "-h") || IsOption(argument, "--help")) return WriteAll(kHelp) ? 0 : 1;
-    if (IsOption(argument, "--version")) return WriteAll(kVersion) ? 0 : 1;
-    ReportUnknownOption(ArgumentText(argument));
-    return kUsageError;
+    if (IsOption(argument, "-h") || IsOption(argument, "--help")) return {WriteAll(kHelp) ? 0 : 1, {}};
+    if (IsOption(argument, "--version")) return {WriteAll(kVersion) ? 0 : 1, {}};
+    if (IsOption(argument, kDraw) && i + 1 < argc) {
+      ++i;
+      page = console::PageName{ArgumentText(argv[i]), i, 0};
+      continue;
+    }
+    if (StartsWith(argument, kDraw) && argument[kDraw.size()] == '=') {
+      const std::size_t offset = kDraw.size() + 1;
+      page = console::PageName{ArgumentText(argument + offset), i, offset};
+      continue;
+    }
+    const std::string_view program = console::ProgramFileName(path);
+    const std::string_view option = ArgumentText(argument);
+    if (IsOption(argument, kDraw)) {
+      ReportUsageError(program, {"option '", option, "' requires an argument (see '", program, " --help')"});
+    } else {
+      ReportUsageError(program, {"unrecognized option '", option, "' (see '", program, " --help')"});
+    }
+    return {kUsageError, {}};
   }
-  return std::nullopt;
+  if (!page) return {};
+  if (const int error = console::OpenPage(*page); error != 0) {
+    char reason[512];
+    ReportUsageError(console::ProgramFileName(path),
+                     {"cannot open '", page->text, "': ", console::SystemErrorText(error, reason)});
+    return {kUsageError, {}};
+  }
+  return {std::nullopt, page->text};
 }

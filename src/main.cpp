@@ -11,6 +11,7 @@ int main(int argc, char** argv) {
   // Before anything is written, so that a closed pipe or a file-size limit
   // fails the options' answers as it fails the dialogue, and kills neither.
   console::PrepareProcess();
-  if (const std::optional<int> status = AnswerCommandLine(argc, argv)) return *status;
-  console::RunProgram(RunMenu);
+  const Invocation invocation = AnswerCommandLine(argc, argv);
+  if (invocation.status) return *invocation.status;
+  console::RunProgram(RunMenu, invocation.page);
 }

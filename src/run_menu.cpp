@@ -35,6 +35,7 @@ constexpr void (*kCaseProcedures[])() = {
 }  // namespace
 
 void RunMenu() {
+  triangle::StartPage();
   console::WriteLine(texts::Banner);
   while (true) {
     PrintMenu();
@@ -42,5 +43,6 @@ void RunMenu() {
     if (!choice || *choice == kEndChoice) break;  // input ended, or the user chose to end
     if (*choice >= 1 && *choice <= 5) kCaseProcedures[*choice - 1]();
   }
+  triangle::FinishPage();
   console::EndRun();
 }

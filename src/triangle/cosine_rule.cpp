@@ -25,12 +25,12 @@ Extended ArcCosine(double x) {
 
 }  // namespace
 
-void CompleteByCosineRule(Triangle& t) {
+void CompleteByCosineRule(Triangle& t, const drawing::Question& question, drawing::Solution solution) {
   const Extended ab = t.AB, bc = t.BC, ca = t.CA;
   const double cos_a = ToDouble((ca * ca + ab * ab - bc * bc) / (2 * ca * ab));
   t.A = ToDouble(ArcCosine(cos_a));
   t.C = ToDouble(kPi - t.A - t.B);
-  PrintReport(t);
+  PrintReport(t, question, solution);
 }
 
 void SolveThreeSides() {
@@ -38,15 +38,16 @@ void SolveThreeSides() {
   console::AskReal(texts::AskSideAB, t.AB);
   console::AskReal(texts::AskSideBC, t.BC);
   console::AskReal(texts::AskSideCA, t.CA);
+  const drawing::Question question{1, {t.AB, t.BC, t.CA}};
 
   const Extended ab = t.AB, bc = t.BC, ca = t.CA;
   const double cos_b = ToDouble((ab * ab + bc * bc - ca * ca) / (2 * ab * bc));
   if (std::fabs(cos_b) >= 1) {
-    PrintNotATriangle();
+    PrintNotATriangle(question);
     return;
   }
   t.B = ToDouble(ArcCosine(cos_b));
-  CompleteByCosineRule(t);
+  CompleteByCosineRule(t, question);
 }
 
 }  // namespace triangle

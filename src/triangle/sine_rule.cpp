@@ -15,11 +15,11 @@ using x87::ToDouble;
 namespace {
 
 // From BC, A, B and C: sets CA and AB, then prints the report.
-void CompleteBySineRule(Triangle& t) {
+void CompleteBySineRule(Triangle& t, const drawing::Question& question) {
   const double k = ToDouble(t.BC / Sine(t.A));
   t.CA = ToDouble(Sine(t.B) * k);
   t.AB = ToDouble(Sine(t.C) * k);
-  PrintReport(t);
+  PrintReport(t, question);
 }
 
 }  // namespace
@@ -31,11 +31,12 @@ void SolveTwoAnglesIncludedSide() {
   console::AskReal(texts::AskAngleB, b_degrees);
   console::AskReal(texts::AskSideBC, t.BC);
   console::AskReal(texts::AskAngleC, c_degrees);
+  const drawing::Question question{4, {b_degrees, t.BC, c_degrees}};
 
   t.B = Radians(b_degrees);
   t.C = Radians(c_degrees);
   t.A = ToDouble(kPi - t.B - t.C);
-  CompleteBySineRule(t);
+  CompleteBySineRule(t, question);
 }
 
 void SolveTwoAnglesOneSide() {
@@ -45,11 +46,12 @@ void SolveTwoAnglesOneSide() {
   console::AskReal(texts::AskAngleA, a_degrees);
   console::AskReal(texts::AskAngleB, b_degrees);
   console::AskReal(texts::AskSideBC, t.BC);
+  const drawing::Question question{5, {a_degrees, b_degrees, t.BC}};
 
   t.A = Radians(a_degrees);
   t.B = Radians(b_degrees);
   t.C = ToDouble(kPi - t.A - t.B);
-  CompleteBySineRule(t);
+  CompleteBySineRule(t, question);
 }
 
 }  // namespace triangle

@@ -1,6 +1,6 @@
 // Solving a plane triangle ABC: the five case procedures, one per menu choice.
 // Each asks for its three values, solves and prints the report, or says that
-// the data form no triangle.
+// the data form no triangle, and hands the same to the page of drawings.
 #pragma once
 
 namespace triangle {
@@ -15,5 +15,10 @@ void SolveTwoSidesOneAngle();
 void SolveTwoAnglesIncludedSide();
 /// Menu choice 5: the angles A and B and the side BC opposite A.
 void SolveTwoAnglesOneSide();
+
+/// The head of the page that draws the run's triangles, before the first
+/// question; its end, after the last. Each does nothing without a page.
+void StartPage();
+void FinishPage();
 
 }  // namespace triangle

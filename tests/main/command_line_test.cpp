@@ -12,8 +12,8 @@ namespace testing_support {
 namespace {
 
 const std::string kHelp =
-    "Usage: triangle [-h | --help | --version]\n"
-    "       triangle-utf8 [-h | --help | --version]\n"
+    "Usage: triangle [--draw FILE] [-h | --help | --version]\n"
+    "       triangle-utf8 [--draw FILE] [-h | --help | --version]\n"
     "\n"
     "Solves a plane triangle ABC in a Japanese dialogue: choose one of five\n"
     "combinations of three known sides and angles, type the values (angles in\n"
@@ -23,6 +23,8 @@ const std::string kHelp =
     "  triangle        writes CP932 (Shift_JIS), for a terminal that shows it\n"
     "  triangle-utf8   writes UTF-8, for a Linux terminal or any Windows console\n"
     "\n"
+    "  --draw FILE     also write FILE, a web page (HTML, UTF-8) that draws\n"
+    "                  every triangle the dialogue solves; --draw=FILE too\n"
     "  -h, --help      show this text and exit\n"
     "  --version       show the version and exit\n"
     "\n"
