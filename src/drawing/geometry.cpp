@@ -13,7 +13,7 @@ constexpr double kLargest = std::numeric_limits<double>::max();
 constexpr double kNotComputed = std::numeric_limits<double>::quiet_NaN();
 
 // Neither NaN nor an infinity passes.
-bool IsPositiveLength(double side) { return side > 0 && side <= kLargest; }
+bool IsPositiveLength(double length) { return length > 0 && length <= kLargest; }
 bool IsInteriorAngle(double degrees) { return degrees > 0 && degrees < 180; }
 
 Undrawable CheckValues(const ReportValues& v) {
@@ -23,7 +23,7 @@ Undrawable CheckValues(const ReportValues& v) {
   if (!IsInteriorAngle(v.angle_a)) return Undrawable::kAngleA;
   if (!IsInteriorAngle(v.angle_b)) return Undrawable::kAngleB;
   if (!IsInteriorAngle(v.angle_c)) return Undrawable::kAngleC;
-  if (!(v.area > 0)) return Undrawable::kArea;
+  if (!IsPositiveLength(v.area)) return Undrawable::kArea;
   return Undrawable::kNone;
 }
 

@@ -23,7 +23,7 @@ enum class Undrawable {
   kAngleA,  // an angle not strictly between 0 and 180 degrees
   kAngleB,
   kAngleC,
-  kArea,   // an area not above 0
+  kArea,   // an area not above 0, or not finite
   kShape,  // three sides from which no shape follows in double arithmetic
 };
 

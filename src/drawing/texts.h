@@ -38,7 +38,7 @@ inline constexpr std::string_view kDrawingName = "三角形 ABC の図";
 inline constexpr std::string_view kCannotDraw = "描けません: ";
 inline constexpr std::string_view kNotAPositiveLength = " が正の有限な値ではありません";
 inline constexpr std::string_view kNotAnInteriorAngle = " が 0゜ と 180゜ の間にありません";
-inline constexpr std::string_view kAreaNotPositive = "面積が 0 より大きくありません";
+inline constexpr std::string_view kAreaNotPositive = "面積が正の有限な値ではありません";
 inline constexpr std::string_view kNoShape = "3 辺から形が求まりません";
 
 }  // namespace drawing::texts
