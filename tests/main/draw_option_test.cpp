@@ -1,0 +1,248 @@
+// --draw FILE: the page the run's triangles are drawn on. Its exact bytes for
+// sessions of every kind of figure, against pages checked in and looked at in
+// a browser; a dialogue that is byte for byte the one without the option; a
+// page that cannot be opened, a usage error before the dialogue; a page that
+// cannot be written later, which leaves the dialogue alone and is named at
+// the end; and the page's file, its mode and its writes.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/descriptors.h"
+#include "support/dialogue.h"
+
+#ifndef TRIANGLE_EXPECTED_PAGES
+#error "The build defines TRIANGLE_EXPECTED_PAGES, the folder of the expected pages"
+#endif
+
+namespace testing_support {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Every kind of figure: each choice once, choice 3 with two reports and with
+// one, a question refused, a report that cannot be drawn (a negative angle A
+// and negative sides), then a flat one (choice 3's degenerate report, whose
+// side AB is all but 0).
+constexpr std::string_view kEveryFigure =
+    "1\r\n3\r\n4\r\n5\r\n"
+    "2\r\n3\r\n90\r\n4\r\n"
+    "3\r\n30\r\n10\r\n6\r\n"
+    "3\r\n30\r\n10\r\n12\r\n"
+    "4\r\n60\r\n10\r\n60\r\n"
+    "5\r\n30\r\n60\r\n10\r\n"
+    "1\r\n1\r\n2\r\n3\r\n"
+    "4\r\n100\r\n10\r\n100\r\n"
+    "3\r\n90\r\n10\r\n10\r\n"
+    "6\r\n";
+
+// The drawing fits the figure whatever the triangle's size.
+constexpr std::string_view kExtremeSizes =
+    "2\r\n1e150\r\n30\r\n2e150\r\n"
+    "2\r\n1e-150\r\n150\r\n2e-150\r\n"
+    "6\r\n";
+
+std::string Expected(std::string_view name) {
+  return Contents(fs::path(TRIANGLE_EXPECTED_PAGES) / (std::string(name) + ".html"));
+}
+
+RunOptions Drawing(const fs::path& page) {
+  RunOptions options;
+  options.arguments = {"--draw", page.string()};
+  return options;
+}
+
+class DrawOptionTest : public ::testing::TestWithParam<Build> {};
+
+// The page is UTF-8 whatever the program's encoding, so both builds write
+// the same bytes. TRIANGLE_WRITE_EXPECTED_PAGES=1 writes the expected pages
+// anew from the UTF-8 build, to be looked at before they are checked in.
+TEST_P(DrawOptionTest, PageOfEachSessionIsExactlyTheExpectedOne) {
+  const Build build = GetParam();
+  ScratchFolder folder;
+  for (const auto& [name, input] :
+       {std::pair{"every_figure", kEveryFigure}, {"extreme_sizes", kExtremeSizes}}) {
+    SCOPED_TRACE(name);
+    const fs::path page = folder.Path() / "page.html";
+    const RunResult drawn = RunSession(build, input, Drawing(page));
+    const RunResult plain = RunSession(build, input);
+    EXPECT_EQ(drawn.exit_status, 0);
+    EXPECT_EQ(drawn.errors, "");
+    EXPECT_EQ(drawn.output, plain.output);
+    const char* const write = std::getenv("TRIANGLE_WRITE_EXPECTED_PAGES");
+    if (write != nullptr && std::string(write) == "1" && build == Build::kUtf8) {
+      std::ofstream(fs::path(TRIANGLE_EXPECTED_PAGES) / (std::string(name) + ".html"), std::ios::binary)
+          << Contents(page);
+    }
+    EXPECT_EQ(Contents(page), Expected(name));
+  }
+}
+
+// A run that ends with the failure report keeps every figure before it: the
+// page stands whole up to its last figure, without the end that a normal
+// end writes.
+TEST_P(DrawOptionTest, FailureReportKeepsTheFiguresBeforeIt) {
+  ScratchFolder folder;
+  const fs::path page = folder.Path() / "page.html";
+  // Three sides 0: cos B is 0 / 0, an invalid operation, after one report.
+  const RunResult result = RunSession(GetParam(), "1\r\n3\r\n4\r\n5\r\n1\r\n0\r\n0\r\n0\r\n", Drawing(page));
+  EXPECT_EQ(result.exit_status, 1);
+  EXPECT_EQ(result.errors, "");
+  const std::string expected = Expected("every_figure");
+  const std::size_t first_figure_end = expected.find("</figure>\n") + 10;
+  EXPECT_EQ(Contents(page), expected.substr(0, first_figure_end));
+}
+
+// Refused before the dialogue: one line on standard error naming the page
+// and the system's reason, nothing on standard output, status 2, and no
+// file made. Of the options, the first that is not --draw decides.
+TEST_P(DrawOptionTest, PageThatCannotBeOpenedIsAUsageError) {
+  const std::string program = ProgramName(GetParam());
+  ScratchFolder folder;
+  const std::string missing = (folder.Path() / "no" / "page.html").string();
+  const std::string page = (folder.Path() / "page.html").string();
+  const std::string see_help = " (see '" + program + " --help')\n";
+  const struct {
+    std::vector<std::string> arguments;
+    std::string errors;
+  } cases[] = {
+      {{"--draw", missing}, program + ": cannot open '" + missing + "': No such file or directory\n"},
+      {{"--draw=" + missing}, program + ": cannot open '" + missing + "': No such file or directory\n"},
+      {{"--draw", folder.Path().string()},
+       program + ": cannot open '" + folder.Path().string() + "': Is a directory\n"},
+      {{"--draw="}, program + ": cannot open '': No such file or directory\n"},
+      {{"--draw=" + missing + "\x1b[2J"},
+       program + ": cannot open '" + missing + "?[2J': No such file or directory\n"},
+      {{"--draw"}, program + ": option '--draw' requires an argument" + see_help},
+      {{"x", "--draw"}, program + ": option '--draw' requires an argument" + see_help},
+      {{"--draw", page, "--bogus"}, program + ": unrecognized option '--bogus'" + see_help},
+      {{"--draws", page}, program + ": unrecognized option '--draws'" + see_help},
+      {{"--Draw=" + page}, program + ": unrecognized option '--Draw=" + page + "'" + see_help},
+  };
+  for (const auto& [arguments, errors] : cases) {
+    SCOPED_TRACE("arguments " + ::testing::PrintToString(arguments));
+    RunOptions options;
+    options.arguments = arguments;
+    const RunResult result = RunSession(GetParam(), "6\r\n", options);
+    EXPECT_EQ(result.output, "");
+    EXPECT_EQ(result.exit_status, 2);
+    EXPECT_EQ(result.errors, errors);
+    EXPECT_FALSE(fs::exists(page));
+  }
+}
+
+// The options' other forms: --draw=FILE, a FILE that begins with '-', the
+// last --draw of several, and --draw beside arguments that are ignored.
+TEST_P(DrawOptionTest, EveryFormOfTheOptionNamesItsPage) {
+  ScratchFolder folder;
+  const fs::path first = folder.Path() / "first.html";
+  const fs::path dash = folder.Path() / "-dash.html";
+  const std::string input = "1\r\n3\r\n4\r\n5\r\n6\r\n";
+  const std::string expected =
+      Expected("every_figure").substr(0, Expected("every_figure").find("</figure>\n") + 10) +
+      "</body>\n</html>\n";
+  const struct {
+    std::vector<std::string> arguments;
+    fs::path page;
+  } cases[] = {
+      {{"--draw=" + first.string()}, first},
+      {{"--draw", dash.string()}, dash},
+      {{"--draw", first.string(), "word", "--draw=" + dash.string()}, dash},
+  };
+  for (const auto& [arguments, page] : cases) {
+    SCOPED_TRACE("arguments " + ::testing::PrintToString(arguments));
+    fs::remove(page);
+    RunOptions options;
+    options.arguments = arguments;
+    const RunResult result = RunSession(GetParam(), input, options);
+    EXPECT_EQ(result.exit_status, 0);
+    EXPECT_EQ(result.errors, "");
+    EXPECT_EQ(Contents(page), expected);
+  }
+}
+
+constexpr rlim_t kPageSizeLimit = 6000;
+
+void LimitPageSize() {
+  const rlimit limit{kPageSizeLimit, kPageSizeLimit};
+  if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(126);
+}
+
+// A page write that fails once the dialogue runs drops that figure and every
+// later one; the dialogue goes on byte for byte; the end names the page and
+// the error on standard error, and makes the status 1.
+TEST_P(DrawOptionTest, PageThatCannotBeWrittenLeavesTheDialogueAlone) {
+  const Build build = GetParam();
+  const std::string program = ProgramName(build);
+  const RunResult plain = RunSession(build, kEveryFigure);
+  ASSERT_EQ(plain.exit_status, 0);
+
+  // A full device takes not even the page's head.
+  const RunResult full = RunSession(build, kEveryFigure, Drawing("/dev/full"));
+  EXPECT_EQ(full.output, plain.output);
+  EXPECT_EQ(full.exit_status, 1);
+  EXPECT_EQ(full.errors, program + ": cannot write '/dev/full': No space left on device\n");
+
+  // A file-size limit stops the page inside a figure: what it wrote of that
+  // figure is cut off again, so the page ends after a whole figure.
+  ScratchFolder folder;
+  const fs::path page = folder.Path() / "page.html";
+  RunOptions options = Drawing(page);
+  options.prepare = LimitPageSize;
+  const RunResult limited = RunSession(build, kEveryFigure, options);
+  EXPECT_EQ(limited.output, plain.output);
+  EXPECT_EQ(limited.exit_status, 1);
+  EXPECT_EQ(limited.errors, program + ": cannot write '" + page.string() + "': File too large\n");
+  const std::string written = Contents(page);
+  ASSERT_LT(written.size(), kPageSizeLimit);
+  ASSERT_TRUE(written.ends_with("</figure>\n")) << written;
+  EXPECT_EQ(written, Expected("every_figure").substr(0, written.size()));
+
+  // After a failure report the status is 1 already; the page is named all
+  // the same.
+  const RunResult failed = RunSession(build, "1\r\n0\r\n0\r\n0\r\n", Drawing("/dev/full"));
+  EXPECT_EQ(failed.exit_status, 1);
+  EXPECT_EQ(failed.errors, program + ": cannot write '/dev/full': No space left on device\n");
+}
+
+mode_t umask_to_set = 0;
+
+void SetUmask() { umask(umask_to_set); }
+
+// Made as a user's tools make files, mode 0666 less the umask; a file that
+// is there already is emptied first.
+TEST_P(DrawOptionTest, PageIsCreatedWithTheUmasksModeOrEmptied) {
+  ScratchFolder folder;
+  for (const mode_t mask : {mode_t{022}, mode_t{0}, mode_t{077}}) {
+    SCOPED_TRACE(mask);
+    const fs::path page = folder.Path() / "page.html";
+    fs::remove(page);
+    umask_to_set = mask;
+    RunOptions options = Drawing(page);
+    options.prepare = SetUmask;
+    ASSERT_EQ(RunSession(GetParam(), "6\r\n", options).exit_status, 0);
+    struct stat status {};
+    ASSERT_EQ(stat(page.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0666 & ~mask);
+  }
+  const fs::path page = folder.Path() / "page.html";
+  std::ofstream(page) << std::string(100000, 'x');
+  ASSERT_EQ(RunSession(GetParam(), "6\r\n", Drawing(page)).exit_status, 0);
+  EXPECT_EQ(Contents(page), Expected("every_figure").substr(0, Expected("every_figure").find("<figure>")) +
+                                "</body>\n</html>\n");
+}
+
+INSTANTIATE_FOR_BOTH_BUILDS(DrawOptionTest);
+
+}  // namespace
+}  // namespace testing_support
