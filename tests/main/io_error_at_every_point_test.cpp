@@ -3,6 +3,9 @@
 // call never invents a byte or loses the failure: the run ends with status 1,
 // its output is the clean run's up to the failed call, and the failure report
 // follows. A call that is merely interrupted or not yet ready changes nothing.
+// With a page of drawings, a failed write to the page changes nothing in the
+// dialogue: the page ends after its last whole piece and the run's end names
+// the error.
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -52,6 +55,8 @@ struct Script {
   Injection injection;
   std::string_view input;
   std::string output;
+  std::string page;
+  std::string errors;
   int reads = 0;
   int writes = 0;
   // For each call of each kind, the output bytes taken before it and, for a
@@ -59,7 +64,11 @@ struct Script {
   std::vector<std::size_t> written_before_read;
   std::vector<std::size_t> written_before_write;
   std::vector<std::size_t> write_sizes;
+  std::vector<int> write_descriptors;
 };
+
+// The descriptor the page is written to.
+constexpr int kPage = 3;
 
 Script script;
 
@@ -82,16 +91,29 @@ ssize_t FakeRead(int /*fd*/, void* buffer, std::size_t size) {
   return static_cast<ssize_t>(count);
 }
 
-ssize_t FakeWrite(int /*fd*/, const void* bytes, std::size_t size) {
+// The page takes at most 1000 bytes a call, so that a figure may fail after
+// a part of it has gone.
+ssize_t FakeWrite(int fd, const void* bytes, std::size_t size) {
   const int number = ++script.writes;
   script.written_before_write.push_back(script.output.size());
   script.write_sizes.push_back(size);
+  script.write_descriptors.push_back(fd);
   if (Injected(Call::kWrite, number)) {
     if (script.injection.error == kMovesNothing) return 0;
     return errno = script.injection.error, -1;
   }
-  script.output.append(static_cast<const char*>(bytes), size);
+  if (fd == kPage) size = std::min<std::size_t>(size, 1000);
+  (fd == kPage ? script.page
+   : fd == 2   ? script.errors
+               : script.output)
+      .append(static_cast<const char*>(bytes), size);
   return static_cast<ssize_t>(size);
+}
+
+int FakeTruncate(int fd, off_t size) {
+  if (fd != kPage) return errno = EINVAL, -1;
+  script.page.resize(static_cast<std::size_t>(size));
+  return 0;
 }
 
 int ReadyAtOnce(pollfd* /*fds*/, nfds_t /*count*/, int /*timeout*/) { return 1; }
@@ -103,12 +125,18 @@ struct Outcome {
   std::string output;
 };
 
-Outcome RunSession(const PosixCalls& calls, Injection injection) {
+Outcome RunSession(const PosixCalls& calls, Injection injection, bool drawing = false) {
   script = Script{};
   script.injection = injection;
   script.input = kSession;
   PosixSystem system(calls);
-  const int status = RunInProcess(RunMenu, system);
+  int status = 0;
+  if (drawing) {
+    system.AttachPage(kPage);
+    status = RunInProcess(RunMenu, system, "page.html");
+  } else {
+    status = RunInProcess(RunMenu, system);
+  }
   return {status, MaskLocation(Build::kCp932, script.output)};
 }
 
@@ -139,8 +167,8 @@ struct Mode {
 // On a console every statement's output goes out at once, so the session
 // makes many writes; on a file or pipe only full blocks and the last one.
 const Mode kModes[] = {
-    {"console", {FakeRead, FakeWrite, ReadyAtOnce, Console, ::ftruncate}},
-    {"file", {FakeRead, FakeWrite, ReadyAtOnce, FileOrPipe, ::ftruncate}},
+    {"console", {FakeRead, FakeWrite, ReadyAtOnce, Console, FakeTruncate}},
+    {"file", {FakeRead, FakeWrite, ReadyAtOnce, FileOrPipe, FakeTruncate}},
 };
 
 TEST(IoErrorAtEveryPointTest, FailedCallEndsTheRunWithItsReportAndNothingInvented) {
@@ -176,6 +204,47 @@ TEST(IoErrorAtEveryPointTest, FailedCallEndsTheRunWithItsReportAndNothingInvente
           const std::size_t rest = outcome.output.size() - before - report.size();
           EXPECT_EQ(outcome.output.substr(before, rest), clean.output.substr(before + dropped, rest));
         }
+      }
+    }
+  }
+}
+
+// Every write of a run with a page fails in turn. One to the page leaves the
+// dialogue exactly as it was; the page keeps its whole pieces before it (the
+// part of a figure it took is cut off again) and nothing after it; the end
+// names the error and the status is 1. One to standard output ends the run
+// with its report, as without a page, and leaves the page whole up to a
+// piece.
+TEST(IoErrorAtEveryPointTest, FailedPageWriteLeavesTheDialogueAsItWas) {
+  for (const Mode& mode : kModes) {
+    const Outcome clean = RunSession(mode.calls, {}, true);
+    ASSERT_EQ(clean.status, 0) << mode.name;
+    const Script counted = script;
+    ASSERT_TRUE(counted.page.ends_with("</html>\n")) << mode.name;
+    ASSERT_EQ(counted.errors, "");
+    const Outcome undrawn = RunSession(mode.calls, {});
+    ASSERT_EQ(clean.output, undrawn.output) << mode.name;
+    for (const Failure& failure : kFailures) {
+      if (failure.call != Call::kWrite) continue;
+      for (int k = 1; k <= counted.writes; ++k) {
+        SCOPED_TRACE(::testing::Message() << mode.name << ", write " << k << " fails with " << failure.error);
+        const bool to_page = counted.write_descriptors[static_cast<std::size_t>(k - 1)] == kPage;
+        const Outcome outcome = RunSession(mode.calls, {Call::kWrite, k, failure.error, false}, true);
+        EXPECT_EQ(outcome.status, 1);
+        const std::string& page = script.page;
+        EXPECT_EQ(page, counted.page.substr(0, page.size()));
+        EXPECT_TRUE(page.empty() || page.ends_with("</h1>\n") || page.ends_with("</figure>\n") ||
+                    page.ends_with("</html>\n"))
+            << page;
+        if (!to_page) {
+          EXPECT_EQ(script.errors, "");
+          continue;
+        }
+        EXPECT_EQ(outcome.output, clean.output);
+        EXPECT_LT(page.size(), counted.page.size());
+        const int error = failure.error == kMovesNothing ? EIO : failure.error;
+        EXPECT_EQ(script.errors,
+                  "main_tests: cannot write 'page.html': " + std::string(std::strerror(error)) + "\n");
       }
     }
   }
