@@ -4,6 +4,8 @@
 # The ratio to the floor depends mostly on what a write costs on the machine,
 # which is why the headline figures are the program's instructions per solve
 # and its own nanoseconds per solve (its CPU time less the floor's).
+# It also sets a run that writes the page of --draw against the same run
+# without it, and counts what the page costs in instructions and writes.
 #
 #   bench/run.sh [BUILD_DIR]
 #
@@ -17,6 +19,8 @@
 #   REPEATS=5               timed pairs of runs, the program then the floor
 #                           (medians, and the median of the CPU differences)
 #   STARTUP_RUNS=51         runs each of the session that only picks 6 (mean)
+#   DRAW_SOLVES=10000       solves in the session timed with and without --draw
+#   DRAW_REPEATS=21         timed pairs of runs without and with --draw (medians)
 #   NO_GNU_TIME=1           measure peak memory without /usr/bin/time
 set -euo pipefail
 
@@ -26,6 +30,8 @@ solves=${SOLVES:-100000}
 callgrind_solves=${CALLGRIND_SOLVES:-10000}
 repeats=${REPEATS:-5}
 startup_runs=${STARTUP_RUNS:-51}
+draw_solves=${DRAW_SOLVES:-10000}
+draw_repeats=${DRAW_REPEATS:-21}
 
 program=$build_dir/triangle
 floor=$build_dir/bench/floor
@@ -115,6 +121,9 @@ small_session=$work/small-session.txt
 only_end=$work/only-6.txt
 make_session "$solves" 20240611 >"$session"
 make_session "$callgrind_solves" 7 >"$small_session"
+# The same generator and seed as the timed session: its first solves.
+draw_session=$work/draw-session.txt
+make_session "$draw_solves" 20240611 >"$draw_session"
 # A tenth of the solves, and the same answers ten times over: if anything grew
 # with the solves, the longer session's peak memory would stand above the
 # shorter one's. The answers are the same, so that both touch the same code
@@ -139,6 +148,22 @@ if ((status != 0)); then
 fi
 recorded_only_end=$work/recorded-only-6.out
 "$program" <"$only_end" >"$recorded_only_end"
+
+# The page of --draw goes beside the dialogue's output, on the same file
+# system. The dialogue must write the same bytes with it as without it.
+page=$work/page.html
+draw_recorded=$work/draw-recorded.out
+"$program" <"$draw_session" >"$draw_recorded"
+status=0
+"$program" --draw "$page" <"$draw_session" >"$work/draw.out" || status=$?
+if ((status != 0)) || ! cmp -s "$draw_recorded" "$work/draw.out"; then
+  echo "run.sh: with --draw the program ended with status $status or wrote another dialogue" >&2
+  exit 1
+fi
+page_bytes=$(wc -c <"$page")
+figures=$(grep -c '^<figure>' "$page" || true)
+"$program" --draw "$work/page-only-6.html" <"$only_end" >/dev/null
+page_frame_bytes=$(wc -c <"$work/page-only-6.html")
 
 # Counts the lines of a CP932 text in the recorded output.
 count_lines() { LC_ALL=C grep -c -F -- "$(printf '%s' "$1" | iconv -f UTF-8 -t CP932)" "$recorded" || true; }
@@ -193,6 +218,39 @@ for ((run = 0; run < startup_runs; ++run)); do
 done
 startup_ms=$(awk -v t="$startup_us" -v n="$startup_runs" 'BEGIN { printf "%.3f", t / 1000 / n }')
 floor_startup_ms=$(awk -v t="$floor_startup_us" -v n="$startup_runs" 'BEGIN { printf "%.3f", t / 1000 / n }')
+
+# --- the page of --draw --------------------------------------------------------
+
+# Pairs of runs of the draw session, without --draw and with it, the first
+# of a pair taken in turn so that neither always runs first; each line: CPU
+# (user + sys), user and sys without, then the same with, to the millisecond
+# (as the shell's time gives them): a run takes some tens of milliseconds.
+draw_cpu() {
+  local times
+  rm -f "$work/timed.out" "$page"
+  times=$({ time "$@" <"$draw_session" >"$work/timed.out" 2>/dev/null; } 2>&1)
+  awk '{ printf "%.3f %.3f %.3f\n", $2 + $3, $2, $3 }' <<<"$times"
+}
+: >"$work/draw.times"
+for ((run = 0; run < draw_repeats; ++run)); do
+  if ((run % 2 == 0)); then
+    without=$(draw_cpu "$program")
+    with=$(draw_cpu "$program" --draw "$page")
+  else
+    with=$(draw_cpu "$program" --draw "$page")
+    without=$(draw_cpu "$program")
+  fi
+  echo "$without $with" >>"$work/draw.times"
+done
+draw_without_cpu=$(awk '{ print $1 }' "$work/draw.times" | median)
+draw_with_cpu=$(awk '{ print $4 }' "$work/draw.times" | median)
+draw_without_split="$(awk '{ print $2 }' "$work/draw.times" | median) user + $(awk '{ print $3 }' "$work/draw.times" | median) sys"
+draw_with_split="$(awk '{ print $5 }' "$work/draw.times" | median) user + $(awk '{ print $6 }' "$work/draw.times" | median) sys"
+draw_ratio=$(awk -v w="$draw_with_cpu" -v o="$draw_without_cpu" 'BEGIN { printf "%.2f", (o > 0) ? w / o : 0 }')
+awk '{ printf "%.2f\n", ($1 > 0) ? $4 / $1 : 0 }' "$work/draw.times" >"$work/draw.ratios"
+draw_ratio_range="$(sort -g "$work/draw.ratios" | head -1) to $(sort -g "$work/draw.ratios" | tail -1)"
+draw_own_ns=$(awk -v w="$draw_with_cpu" -v o="$draw_without_cpu" -v n="$figures" \
+  'BEGIN { printf "%.0f", (n > 0) ? (w - o) * 1e9 / n : 0 }')
 
 # --- peak memory -------------------------------------------------------------
 
@@ -270,6 +328,10 @@ peak_fixed_tenth=$(peak_kib fixed "$tenth_session" "$program")
 # --- instructions, heap, system calls ----------------------------------------
 
 instructions_per_solve=unmeasured
+draw_instructions_per_solve=unmeasured
+draw_instructions_per_figure=unmeasured
+draw_annotate=$work/draw-annotate.txt
+: >"$draw_annotate"
 startup_instructions=unmeasured
 floor_startup_instructions=unmeasured
 annotate=$work/annotate.txt
@@ -295,6 +357,16 @@ if command -v valgrind >/dev/null; then
   floor_startup_instructions=$(callgrind_total "$only_end" "$work/callgrind.floor-only-6" \
     "$floor" "$recorded_only_end")
   instructions_per_solve=$(((total_small - startup_instructions) / callgrind_solves))
+  # The same with --draw, less its own run that only picks 6 (which writes
+  # the page's head and end), and per figure the difference from without it.
+  draw_total_small=$(callgrind_total "$small_session" "$work/callgrind.draw" "$program" --draw "$work/page-small.html")
+  draw_startup_instructions=$(callgrind_total "$only_end" "$work/callgrind.draw-only-6" \
+    "$program" --draw "$work/page-only-6.html")
+  draw_instructions_per_solve=$(((draw_total_small - draw_startup_instructions) / callgrind_solves))
+  small_figures=$(grep -c '^<figure>' "$work/page-small.html" || true)
+  if ((small_figures > 0)); then
+    draw_instructions_per_figure=$(((draw_total_small - draw_startup_instructions - total_small + startup_instructions) / small_figures))
+  fi
   # The profile of the run from main on, without loading and starting up
   # (link-time optimisation may inline the menu loop into main).
   callgrind_total "$small_session" "$work/callgrind.loop" --toggle-collect=main "$program" >/dev/null
@@ -303,6 +375,12 @@ if command -v valgrind >/dev/null; then
       awk '/^-+$/ { rule++; next } rule >= 3 && NF' | head -22 |
       sed -E 's/  (\?\?\?|[.]?\/[^:]*):/  /; s/ \[[^]]*\]$//; s/std::basic_string_view<char, std::char_traits<char> >/std::string_view/g' \
         >"$annotate" || true
+    callgrind_total "$small_session" "$work/callgrind.draw-loop" --toggle-collect=main \
+      "$program" --draw "$work/page-small.html" >/dev/null
+    callgrind_annotate --inclusive=no --auto=no "$work/callgrind.draw-loop" 2>/dev/null |
+      awk '/^-+$/ { rule++; next } rule >= 3 && NF' | head -16 |
+      sed -E 's/  (\?\?\?|[.]?\/[^:]*):/  /; s/ \[[^]]*\]$//; s/std::basic_string_view<char, std::char_traits<char> >/std::string_view/g' \
+        >"$draw_annotate" || true
   fi
   heap_allocations() {
     valgrind --tool=memcheck "$program" <"$1" >"$work/valgrind.out" 2>"$work/memcheck.log" || true
@@ -313,6 +391,7 @@ if command -v valgrind >/dev/null; then
 fi
 
 syscalls=unmeasured
+draw_syscalls=unmeasured
 if command -v strace >/dev/null; then
   # The calls column of `strace -c`: "% time, seconds, usecs/call, calls, ...".
   calls() { awk -v name="$2" '$NF == name { print $4 }' "$1"; }
@@ -321,6 +400,14 @@ if command -v strace >/dev/null; then
   syscalls="$(calls "$work/strace.program" read) reads, $(calls "$work/strace.program" write) writes"
   syscalls="$syscalls for $callgrind_solves solves (floor: $(calls "$work/strace.floor" read) reads,"
   syscalls="$syscalls its own file reads included, $(calls "$work/strace.floor" write) writes)"
+  strace -c -o "$work/strace.draw" "$program" --draw "$work/page-small.html" <"$small_session" \
+    >"$work/small-draw.out" || true
+  draw_writes=$(calls "$work/strace.draw" write)
+  small_figures=$(grep -c '^<figure>' "$work/page-small.html" || true)
+  draw_syscalls="$draw_writes writes with --draw for the same solves and their $small_figures figures"
+  draw_syscalls="$draw_syscalls ($((draw_writes - $(calls "$work/strace.program" write))) more:"
+  draw_syscalls="$draw_syscalls $(awk -v d="$draw_writes" -v w="$(calls "$work/strace.program" write)" -v n="$small_figures" \
+    'BEGIN { printf "%.2f", (n > 0) ? (d - w) / n : 0 }') per figure, head and end included)"
 fi
 
 # --- iostream and the C++ run-time -------------------------------------------
@@ -357,6 +444,7 @@ fi
 
 cat <<EOF
 instructions per solve:   $instructions_per_solve (user space, callgrind on $callgrind_solves solves of the five choices, less the run that only picks 6)
+  with --draw:            $draw_instructions_per_solve (the same, both runs with --draw; $draw_instructions_per_figure more per figure)
 own ns per solve:         $own_ns ns (program CPU less floor CPU over $solves solves, median of $repeats pairs of runs; pairs $own_ns_range ns)
 
 session: $solves solves over the five choices ($reports reports, $refusals not-a-triangle lines), $bytes_in bytes in, $bytes_out bytes out
@@ -374,6 +462,12 @@ peak memory:              $peak_session KiB for $solves solves (median of 5, $pe
                           ($memory_method)
 heap allocations:         $heap_only_end for only 6, $heap_small for $callgrind_solves solves (memcheck)
 system calls:             $syscalls
+                          $draw_syscalls
+$(printf '%-26s' "--draw, $draw_solves solves:")CPU $draw_without_cpu s without, $draw_with_cpu s with: $draw_ratio times (median of $draw_repeats pairs
+                          of runs, user + sys; pairs $draw_ratio_range), $draw_own_ns ns more per figure
+                          (without: $draw_without_split; with: $draw_with_split; medians, s)
+page:                     $page_bytes bytes, $figures figures, $(awk -v b="$page_bytes" -v f="$page_frame_bytes" -v n="$figures" 'BEGIN { printf "%.0f", (n > 0) ? (b - f) / n : 0 }') bytes per figure (head and end $page_frame_bytes bytes),
+                          in $(dirname "$work") beside the dialogue's output
 iostream symbols:         $iostream_symbols
 C++ run-time symbols:     ${cxx_runtime:-none}
 shared libraries:         $libraries
@@ -386,9 +480,15 @@ aim: peak memory under 2 MiB:                             $(verdict "$peak_sessi
 aim: no heap growth:                                      $growth_verdict (allocations: $heap_small as for only 6; peak $peak_fixed KiB
                                                           for $solves solves, $peak_fixed_tenth KiB for $tenth_solves, $growth_note)
 aim: no iostream:                                         $(verdict "$iostream_symbols == 0")
+aim: --draw within 1.5 times the CPU time:                $(verdict "$draw_ratio <= 1.5") ($draw_ratio)
 EOF
 if [[ -s $annotate ]]; then
   echo
   echo "where the instructions go (callgrind, self cost, from main on, $callgrind_solves solves):"
   cat "$annotate"
+fi
+if [[ -s $draw_annotate ]]; then
+  echo
+  echo "where the instructions go with --draw (callgrind, self cost, from main on, $callgrind_solves solves):"
+  cat "$draw_annotate"
 fi
