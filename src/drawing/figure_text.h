@@ -19,6 +19,7 @@ class FigureText {
   /// Appends `text`; what would not fit is dropped (never, for a figure).
   void Add(std::string_view text) {
     const std::size_t size = text.size() < kCapacity - size_ ? text.size() : kCapacity - size_;
+    if (size == 0) return;  // an empty view may hold no address at all
     std::memcpy(bytes_ + size_, text.data(), size);
     size_ += size;
   }
