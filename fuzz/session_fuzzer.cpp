@@ -1,8 +1,9 @@
 // Whole sessions from arbitrary input. Each input is run twice, with standard
 // output taken as a console (written out at every statement) and as a file or
-// pipe (written in 128-byte blocks); both runs must write the same bytes and
-// end the same way: normally (status 0) after the menu prompt, or with the
-// failure report (status 1).
+// pipe (written in 128-byte blocks), the second with a page of drawings; both
+// runs must write the same bytes and end the same way: normally (status 0)
+// after the menu prompt, or with the failure report (status 1). The page is
+// its head and whole figures, and its end after a normal end only.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -38,12 +39,35 @@ constexpr std::string_view kOccurred = " \x82\xc5\x94\xad\x90\xb6\x82\xb5\x82\xd
 struct Session {
   int status = -1;
   std::string output;
+  std::string page;
 };
 
-Session RunSession(std::span<const std::uint8_t> input, bool console) {
+Session RunSession(std::span<const std::uint8_t> input, bool console, bool drawing) {
   testing_support::MemorySystem system({reinterpret_cast<const char*>(input.data()), input.size()}, console);
-  const int status = console::RunInProcess(RunMenu, system);
-  return {status, std::move(system.output)};
+  const int status = drawing ? console::RunInProcess(RunMenu, system, "page.html")
+                             : console::RunInProcess(RunMenu, system);
+  return {status, std::move(system.output), std::move(system.page)};
+}
+
+// The head, then whole figures, then the end after a normal end only.
+void CheckPage(const Session& session) {
+  constexpr std::string_view kHeadEnd = "<h1>";
+  constexpr std::string_view kFigureEnd = "</figure>\n";
+  constexpr std::string_view kEnd = "</body>\n</html>\n";
+  std::string_view page = session.page;
+  const std::size_t body = page.find(kHeadEnd);
+  if (!page.starts_with("<!DOCTYPE html>\n") || body == std::string_view::npos) Fail("the page has no head");
+  page.remove_prefix(page.find('\n', body) + 1);
+  if (session.status == 0) {
+    if (!page.ends_with(kEnd)) Fail("the page of a normal end has no end");
+    page.remove_suffix(kEnd.size());
+  }
+  while (!page.empty()) {
+    if (!page.starts_with("<figure>\n")) Fail("the page holds something else than figures");
+    const std::size_t end = page.find(kFigureEnd);
+    if (end == std::string_view::npos) Fail("the page ends inside a figure");
+    page.remove_prefix(end + kFigureEnd.size());
+  }
 }
 
 // Line feeds without a CR before them.
@@ -88,9 +112,10 @@ void CheckEnd(const Session& session) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size > kMaxInput) return 0;
   const std::span<const std::uint8_t> input(data, size);
-  const Session console_run = RunSession(input, true);
-  const Session block_run = RunSession(input, false);
+  const Session console_run = RunSession(input, true, false);
+  const Session block_run = RunSession(input, false, true);
   CheckEnd(console_run);
+  CheckPage(block_run);
   if (block_run.status != console_run.status) Fail("the console and block runs ended differently");
   if (block_run.output != console_run.output) {
     std::size_t at = 0;

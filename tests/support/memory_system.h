@@ -1,6 +1,6 @@
 // Standard input and output in memory, for a dialogue run inside the test's
-// own process: the input given, the output collected, and the output a
-// console or not.
+// own process: the input given, the output and the page collected, and the
+// output a console or not.
 #pragma once
 
 #include <algorithm>
@@ -31,7 +31,15 @@ class MemorySystem final : public console::System {
 
   bool OutputIsConsole() override { return console_; }
 
+  console::Transfer WritePage(const char* bytes, std::size_t size) override {
+    page.append(bytes, size);
+    return {size, {}};
+  }
+
+  void CutPage(std::size_t size) override { page.resize(size); }
+
   std::string output;
+  std::string page;
 
  private:
   std::string_view input_;
