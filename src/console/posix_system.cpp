@@ -77,9 +77,10 @@ Transfer WriteDescriptorRaw(const PosixCalls& calls, int fd, const char* bytes, 
 }
 
 Transfer WriteDescriptor(const PosixCalls& calls, int fd, const char* bytes, std::size_t size) {
-  Transfer written = WriteDescriptorRaw(calls, fd, bytes, size);
-  if (written.error.code != 0) written.error = IoErrorOf(written.error.code);
-  return written;
+  const ssize_t count = Retried(calls, fd, POLLOUT, [&] { return calls.write(fd, bytes, size); });
+  if (count < 0) return {0, IoErrorOf(errno)};
+  if (count == 0) return {0, IoErrorOf(EIO)};  // a write that moves nothing would never end
+  return {static_cast<std::size_t>(count), {}};
 }
 
 Transfer PosixSystem::Write(const char* bytes, std::size_t size) {
