@@ -20,6 +20,7 @@
 
 #include "support/descriptors.h"
 #include "support/dialogue.h"
+#include "support/tracer.h"
 
 #ifndef TRIANGLE_EXPECTED_PAGES
 #error "The build defines TRIANGLE_EXPECTED_PAGES, the folder of the expected pages"
@@ -240,6 +241,46 @@ TEST_P(DrawOptionTest, PageIsCreatedWithTheUmasksModeOrEmptied) {
   ASSERT_EQ(RunSession(GetParam(), "6\r\n", Drawing(page)).exit_status, 0);
   EXPECT_EQ(Contents(page), Expected("every_figure").substr(0, Expected("every_figure").find("<figure>")) +
                                 "</body>\n</html>\n");
+}
+
+// Seen by the system call tracer: the page is opened close-on-exec, and is
+// written with one call for its head, one for each figure and one for its
+// end.
+TEST_P(DrawOptionTest, PageIsOpenedCloseOnExecAndWrittenOnceAPiece) {
+  if (!TracerWorks()) GTEST_SKIP() << kTracer << " cannot trace here";
+  ScratchFolder folder;
+  const fs::path page = folder.Path() / "page.html";
+  const fs::path trace = folder.Path() / "trace";
+  const RunResult result =
+      RunProgram({kTracer, "-qq", "-e", "trace=openat,write", "-e", "signal=none", "-s", "0", "-o",
+                  trace.string(), ProgramPath(GetParam()), "--draw", page.string()},
+                 kEveryFigure);
+  ASSERT_EQ(result.exit_status, 0);
+  std::istringstream lines(Contents(trace));
+  std::string line;
+  std::string page_fd;
+  std::vector<std::string> writes;  // the page's, as "size = result"
+  const std::regex open_line(R"re(^openat\(AT_FDCWD, "([^"]*)", ([A-Z_|]+), 0666\) = (\d+)$)re");
+  const std::regex write_line(R"(^write\((\d+), ""\.\.\., (\d+)\) += (\d+)$)");
+  std::smatch match;
+  while (std::getline(lines, line)) {
+    if (std::regex_match(line, match, open_line)) {
+      EXPECT_EQ(match[1].str(), page.string());
+      EXPECT_EQ(match[2].str(), "O_WRONLY|O_CREAT|O_NOCTTY|O_TRUNC|O_CLOEXEC");
+      page_fd = match[3].str();
+    } else if (std::regex_match(line, match, write_line) && match[1].str() == page_fd) {
+      EXPECT_EQ(match[2].str(), match[3].str()) << line;
+      writes.push_back(match[2].str());
+    }
+  }
+  ASSERT_FALSE(page_fd.empty()) << Contents(trace);
+  const std::string expected = Expected("every_figure");
+  std::size_t figures = 0;
+  for (std::size_t at = expected.find("<figure>"); at != std::string::npos;
+       at = expected.find("<figure>", at + 1)) {
+    ++figures;
+  }
+  EXPECT_EQ(writes.size(), figures + 2) << Contents(trace);
 }
 
 INSTANTIATE_FOR_BOTH_BUILDS(DrawOptionTest);

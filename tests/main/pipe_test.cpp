@@ -19,6 +19,7 @@
 #include "support/child_process.h"
 #include "support/descriptors.h"
 #include "support/dialogue.h"
+#include "support/tracer.h"
 
 namespace testing_support {
 namespace {
@@ -189,18 +190,6 @@ TEST_P(PipeTest, ReaderGoneBeforeTheLastBlockEndsWithStatusOne) {
 // The sizes of the program's writes to standard output, seen by the system
 // call tracer: every write but the last is one full block, and the last one
 // holds the rest.
-constexpr const char* kTracer = "/usr/bin/strace";
-
-bool TracerWorks() {
-  if (access(kTracer, X_OK) != 0) return false;
-  const int null = open("/dev/null", O_RDWR | O_CLOEXEC);
-  if (null < 0) return false;
-  ChildProcess probe({kTracer, "-o", "/dev/null", "/bin/true"}, ChildStreams{null, null, null});
-  const std::optional<int> status = probe.WaitForExit(Deadline());
-  close(null);
-  return status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0;
-}
-
 struct TracedWrite {
   std::string fd;
   long size = -1;
