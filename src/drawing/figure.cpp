@@ -50,36 +50,57 @@ void AddCaption(FigureText& figure, const Question& question, Solution solution)
   figure.Add("</figcaption>\n");
 }
 
-void AddRow(FigureText& figure, std::string_view name, double value, std::string_view suffix = {}) {
+// "<tr><th>角 A<td>53.13゜", with the optional end tags left out.
+template <typename Value>
+[[gnu::always_inline]] inline void AddRow(FigureText& figure, std::string_view name, const Value& value,
+                                          std::string_view suffix = {}) {
   figure.Add("<tr><th>");
   figure.Add(name);
-  figure.Add("</th><td>");
-  if (value == value) {  // not NaN
-    figure.AddReal(value);
-    figure.Add(suffix);
-  } else {
-    figure.Add(texts::kNotComputed);
-  }
-  figure.Add("</td></tr>\n");
+  figure.Add("<td>");
+  figure.Add(value);
+  figure.Add(suffix);
+  figure.Add("\n");
 }
 
-void AddTable(FigureText& figure, const ReportValues& values, const Measures& measures) {
+// A measure as the report would write it, or a dash.
+[[gnu::always_inline]] inline void AddMeasureRow(FigureText& figure, std::string_view name, double value) {
+  if (value == value) {  // not NaN
+    AddRow(figure, name, ValueText(value));
+  } else {
+    AddRow(figure, name, texts::kNotComputed);
+  }
+}
+
+// The report's values, each written once for the table and the drawing.
+struct ReportTexts {
+  ValueText angle_a, angle_b, angle_c, side_ab, side_bc, side_ca, area;
+  explicit ReportTexts(const ReportValues& v)
+      : angle_a(v.angle_a),
+        angle_b(v.angle_b),
+        angle_c(v.angle_c),
+        side_ab(v.side_ab),
+        side_bc(v.side_bc),
+        side_ca(v.side_ca),
+        area(v.area) {}
+};
+
+void AddTable(FigureText& figure, const ReportTexts& report, const Measures& measures) {
   figure.Add("<table><tbody>\n");
-  AddRow(figure, texts::kAngleA, values.angle_a, texts::kDegreeSign);
-  AddRow(figure, texts::kAngleB, values.angle_b, texts::kDegreeSign);
-  AddRow(figure, texts::kAngleC, values.angle_c, texts::kDegreeSign);
-  AddRow(figure, texts::kSideAB, values.side_ab);
-  AddRow(figure, texts::kSideBC, values.side_bc);
-  AddRow(figure, texts::kSideCA, values.side_ca);
-  AddRow(figure, texts::kArea, values.area);
-  figure.Add("</tbody><tbody class=\"m\">\n");
-  AddRow(figure, texts::kPerimeter, measures.perimeter);
-  AddRow(figure, texts::kHeightA, measures.height_a);
-  AddRow(figure, texts::kHeightB, measures.height_b);
-  AddRow(figure, texts::kHeightC, measures.height_c);
-  AddRow(figure, texts::kInradius, measures.inradius);
-  AddRow(figure, texts::kCircumradius, measures.circumradius);
-  figure.Add("</tbody></table>\n");
+  AddRow(figure, texts::kAngleA, report.angle_a, texts::kDegreeSign);
+  AddRow(figure, texts::kAngleB, report.angle_b, texts::kDegreeSign);
+  AddRow(figure, texts::kAngleC, report.angle_c, texts::kDegreeSign);
+  AddRow(figure, texts::kSideAB, report.side_ab);
+  AddRow(figure, texts::kSideBC, report.side_bc);
+  AddRow(figure, texts::kSideCA, report.side_ca);
+  AddRow(figure, texts::kArea, report.area);
+  figure.Add("<tbody class=\"m\">\n");
+  AddMeasureRow(figure, texts::kPerimeter, measures.perimeter);
+  AddMeasureRow(figure, texts::kHeightA, measures.height_a);
+  AddMeasureRow(figure, texts::kHeightB, measures.height_b);
+  AddMeasureRow(figure, texts::kHeightC, measures.height_c);
+  AddMeasureRow(figure, texts::kInradius, measures.inradius);
+  AddMeasureRow(figure, texts::kCircumradius, measures.circumradius);
+  figure.Add("</table>\n");
 }
 
 void AddWhyNotDrawn(FigureText& figure, Undrawable why) {
@@ -113,13 +134,16 @@ void AddWhyNotDrawn(FigureText& figure, Undrawable why) {
 void DrawReport(FigureText& figure, const Question& question, const ReportValues& values, Solution solution) {
   figure.Clear();
   AddCaption(figure, question, solution);
+  const ReportTexts report(values);
   const Placement placement = Place(values);
   if (placement.undrawable == Undrawable::kNone) {
-    AddDrawing(figure, placement, values);
+    AddDrawing(figure, placement,
+               {{&report.angle_a, &report.angle_b, &report.angle_c},
+                {&report.side_ab, &report.side_bc, &report.side_ca}});
   } else {
     AddWhyNotDrawn(figure, placement.undrawable);
   }
-  AddTable(figure, values, Measure(values, placement));
+  AddTable(figure, report, Measure(values, placement));
   figure.Add("</figure>\n");
 }
 

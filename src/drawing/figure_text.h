@@ -11,44 +11,75 @@
 
 namespace drawing {
 
+/// A real as the report writes it, without its field's blanks: " 53.13" as
+/// "53.13", " 1.0E+0100" as "1.0E+0100". Its bytes are moved whole, a fixed
+/// kRealTextRoom of them, so that no copy of it needs its size first.
+class ValueText {
+ public:
+  /// The field is 6 characters wide, so at most 5 blanks stand before a
+  /// text of at least one character.
+  static constexpr std::size_t kMostBlanks = 5;
+
+  explicit ValueText(double value) {
+    char field[numbers::kRealTextRoom + kMostBlanks];
+    const std::size_t size = numbers::WriteReal(field, value);
+    std::size_t blanks = 0;
+    while (blanks < kMostBlanks && field[blanks] == ' ') ++blanks;
+    std::memcpy(bytes_, field + blanks, sizeof bytes_);
+    size_ = size - blanks;
+  }
+  [[nodiscard]] std::string_view View() const { return {bytes_, size_}; }
+  /// All its bytes, of which View() is the first.
+  [[nodiscard]] const char* Bytes() const { return bytes_; }
+
+ private:
+  char bytes_[numbers::kRealTextRoom];
+  std::size_t size_;
+};
+
 class FigureText {
  public:
-  /// Room for the largest figure, and for the largest real written into it.
+  /// Room for the largest figure, and for the largest piece written into it.
   static constexpr std::size_t kCapacity = 16 * 1024;
 
-  /// Appends `text`; what would not fit is dropped (never, for a figure).
-  void Add(std::string_view text) {
-    const std::size_t size = text.size() < kCapacity - size_ ? text.size() : kCapacity - size_;
-    if (size == 0) return;  // an empty view may hold no address at all
-    std::memcpy(bytes_ + size_, text.data(), size);
-    size_ += size;
+  /// Appends a literal text, whose size is known where it is written: its
+  /// copy is a few moves, not a call.
+  template <std::size_t N>
+  void Add(const char (&text)[N]) {
+    AddBytes(text, N - 1);
   }
 
+  /// Appends `text`.
+  void Add(std::string_view text) { AddBytes(text.data(), text.size()); }
+
+  /// Appends a real as the report writes it, without its field's blanks.
+  void Add(const ValueText& value) {
+    if (numbers::kRealTextRoom > kCapacity - size_) return;
+    std::memcpy(bytes_ + size_, value.Bytes(), numbers::kRealTextRoom);
+    size_ += value.View().size();
+  }
+  void AddReal(double value) { Add(ValueText(value)); }
+
   /// Lets `writer` put at most `room` bytes at the end: it is called with
-  /// where they go and returns how many it put there. Does nothing when they
-  /// might not fit.
+  /// where they go and returns how many it put there.
   template <typename Writer>
   void AddInPlace(std::size_t room, Writer&& writer) {
     if (room > kCapacity - size_) return;
     size_ += static_cast<Writer&&>(writer)(bytes_ + size_);
   }
 
-  /// Appends `value` with the text the report gives it, its field's blanks
-  /// trimmed: " 53.13" as "53.13", " 1.0E+0100" as "1.0E+0100".
-  void AddReal(double value) {
-    AddInPlace(numbers::kRealTextRoom, [value](char* at) {
-      const std::size_t size = numbers::WriteReal(at, value);
-      std::size_t blanks = 0;
-      while (blanks < size && at[blanks] == ' ') ++blanks;
-      std::memmove(at, at + blanks, size - blanks);
-      return size - blanks;
-    });
-  }
-
   [[nodiscard]] std::string_view View() const { return {bytes_, size_}; }
   void Clear() { size_ = 0; }
 
  private:
+  // A piece that would not fit is dropped whole (never, for a figure). An
+  // empty view may hold no address at all, which memcpy must not be given.
+  void AddBytes(const char* bytes, std::size_t size) {
+    if (size == 0 || size > kCapacity - size_) return;
+    std::memcpy(bytes_ + size_, bytes, size);
+    size_ += size;
+  }
+
   std::size_t size_ = 0;
   char bytes_[kCapacity];
 };

@@ -49,11 +49,16 @@ struct Box {
 
 enum class Anchor { kMiddle, kStart, kEnd };
 
+// A vertex's letter, or a report's value with its suffix.
 struct Label {
   Point at;  // the text's anchor point, its line's middle
   Anchor anchor = Anchor::kMiddle;
-  char text[numbers::kRealTextRoom + 8] = {};
-  std::size_t size = 0;
+  char letter = 0;
+  const ValueText* value = nullptr;
+  std::string_view suffix;
+  [[nodiscard]] std::string_view Text() const {
+    return value != nullptr ? value->View() : std::string_view(&letter, 1);
+  }
 };
 
 // The label's width in the page's sans-serif font, estimated on the wide
@@ -61,10 +66,12 @@ struct Label {
 // sign) at a whole one.
 double EstimatedWidth(const Label& label) {
   double width = 0;
-  for (std::size_t i = 0; i < label.size; ++i) {
-    const auto byte = static_cast<unsigned char>(label.text[i]);
-    if (byte < 0x80) width += 0.62 * kFontSize;
-    if (byte >= 0xC0) width += kFontSize;
+  for (const std::string_view part : {label.Text(), label.suffix}) {
+    for (const char c : part) {
+      const auto byte = static_cast<unsigned char>(c);
+      if (byte < 0x80) width += 0.62 * kFontSize;
+      if (byte >= 0xC0) width += kFontSize;
+    }
   }
   return width;
 }
@@ -77,44 +84,59 @@ void IncludeLabel(Box& box, const Label& label) {
   box.Include(left, label.at.y - kFontSize * 0.6, left + width, label.at.y + kFontSize * 0.6);
 }
 
-// The text the report writes for `value`, with `suffix`.
-void SetText(Label& label, double value, std::string_view suffix) {
-  const std::size_t size = numbers::WriteReal(label.text, value);
-  std::size_t blanks = 0;
-  while (blanks < size && label.text[blanks] == ' ') ++blanks;
-  label.size = 0;
-  for (std::size_t i = blanks; i < size; ++i) label.text[label.size++] = label.text[i];
-  for (const char c : suffix) label.text[label.size++] = c;
-}
+// "00" to "99", for two digits at a time.
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
 
-void SetLetter(Label& label, char letter) {
-  label.text[0] = letter;
-  label.size = 1;
+// Puts the digits of `whole` at `at`, returning how many; below 10,000, the
+// drawing's usual coordinates, two at a time from the table.
+std::size_t PutWhole(char* at, std::uint64_t whole) {
+  if (whole < 100) {
+    if (whole < 10) return at[0] = static_cast<char>('0' + whole), 1;
+    std::memcpy(at, kDigitPairs + 2 * whole, 2);
+    return 2;
+  }
+  if (whole < 10000) {
+    const std::uint64_t high = whole / 100, low = whole % 100;
+    std::size_t size = 0;
+    if (high < 10) {
+      at[size++] = static_cast<char>('0' + high);
+    } else {
+      std::memcpy(at, kDigitPairs + 2 * high, 2);
+      size = 2;
+    }
+    std::memcpy(at + size, kDigitPairs + 2 * low, 2);
+    return size + 2;
+  }
+  const std::size_t size = PutWhole(at, whole / 10000);
+  const std::uint64_t rest = whole % 10000;
+  std::memcpy(at + size, kDigitPairs + 2 * (rest / 100), 2);
+  std::memcpy(at + size + 2, kDigitPairs + 2 * (rest % 100), 2);
+  return size + 4;
 }
 
 // A coordinate with one decimal, "-12.3", "0", "7.5"; whole tenths are
 // written without their ".0". The drawing's coordinates lie within some
-// thousands of units, far inside the range of the integer.
+// thousands of units; whatever lies beyond 10^12 is held there, which keeps
+// the integer's conversion defined.
 void AddCoordinate(FigureText& figure, double value) {
-  const double tenths = value * 10;
+  constexpr double kHeld = 1e13;
+  double tenths = value * 10;
+  if (!(tenths < kHeld)) tenths = kHeld;
+  if (!(tenths > -kHeld)) tenths = -kHeld;
   const auto rounded = static_cast<std::int64_t>(tenths < 0 ? tenths - 0.5 : tenths + 0.5);
   figure.AddInPlace(24, [rounded](char* at) {
-    char digits[24];
-    std::size_t size = 0;
-    std::uint64_t magnitude =
-        rounded < 0 ? 0 - static_cast<std::uint64_t>(rounded) : static_cast<std::uint64_t>(rounded);
-    const std::uint64_t fraction = magnitude % 10;
-    magnitude /= 10;
-    do {
-      digits[size++] = static_cast<char>('0' + magnitude % 10);
-      magnitude /= 10;
-    } while (magnitude != 0);
     std::size_t length = 0;
     if (rounded < 0) at[length++] = '-';
-    while (size > 0) at[length++] = digits[--size];
-    if (fraction != 0) {
+    const std::uint64_t magnitude =
+        rounded < 0 ? 0 - static_cast<std::uint64_t>(rounded) : static_cast<std::uint64_t>(rounded);
+    length += PutWhole(at + length, magnitude / 10);
+    const auto fraction = static_cast<char>('0' + magnitude % 10);
+    if (fraction != '0') {
       at[length++] = '.';
-      at[length++] = static_cast<char>('0' + fraction);
+      at[length++] = fraction;
     }
     return length;
   });
@@ -126,17 +148,22 @@ void AddPoint(FigureText& figure, Point p) {
   AddCoordinate(figure, p.y);
 }
 
-void AddLabel(FigureText& figure, const Label& label, std::string_view kind) {
-  figure.Add("<text class=\"");
-  figure.Add(kind);
-  if (label.anchor == Anchor::kStart) figure.Add(" s");
-  if (label.anchor == Anchor::kEnd) figure.Add(" e");
-  figure.Add("\" x=\"");
+// "<text x=".." y="..">53.13゜</text>", in a group whose class styles it;
+// an anchor other than the middle has a class of its own.
+void AddLabel(FigureText& figure, const Label& label) {
+  if (label.anchor == Anchor::kMiddle) figure.Add("<text x=\"");
+  if (label.anchor == Anchor::kStart) figure.Add("<text class=\"s\" x=\"");
+  if (label.anchor == Anchor::kEnd) figure.Add("<text class=\"e\" x=\"");
   AddCoordinate(figure, label.at.x);
   figure.Add("\" y=\"");
   AddCoordinate(figure, label.at.y);
   figure.Add("\">");
-  figure.Add({label.text, label.size});
+  if (label.value != nullptr) {
+    figure.Add(*label.value);
+  } else {
+    figure.Add(std::string_view(&label.letter, 1));
+  }
+  figure.Add(label.suffix);
   figure.Add("</text>");
 }
 
@@ -162,7 +189,11 @@ void AddArc(FigureText& figure, Point vertex, Point p, Point q) {
   AddCoordinate(figure, radius);
   figure.Add(",");
   AddCoordinate(figure, radius);
-  figure.Add(clockwise ? " 0 0 1 " : " 0 0 0 ");
+  if (clockwise) {
+    figure.Add(" 0 0 1 ");
+  } else {
+    figure.Add(" 0 0 0 ");
+  }
   AddPoint(figure, to);
 }
 
@@ -181,7 +212,7 @@ Label SideLabel(Point p, Point q, Point opposite) {
 
 }  // namespace
 
-void AddDrawing(FigureText& figure, const Placement& placement, const ReportValues& values) {
+void AddDrawing(FigureText& figure, const Placement& placement, const DrawingLabels& labels) {
   // To the page: x from the leftmost point, y downwards from A.
   const double left = Smaller(0, placement.a.x);
   const double width = Larger(placement.c.x, placement.a.x) - left;
@@ -192,26 +223,24 @@ void AddDrawing(FigureText& figure, const Placement& placement, const ReportValu
   const Point centroid = (1.0 / 3) * (a + b + c);
 
   Label letters[3];
-  SetLetter(letters[0], 'A');
-  SetLetter(letters[1], 'B');
-  SetLetter(letters[2], 'C');
+  letters[0].letter = 'A';
+  letters[1].letter = 'B';
+  letters[2].letter = 'C';
   const Point vertices[3] = {a, b, c};
   Label angles[3];
-  const double degrees[3] = {values.angle_a, values.angle_b, values.angle_c};
   for (int i = 0; i < 3; ++i) {
     const Point outwards = Unit(vertices[i] - centroid, {0, -1});
     letters[i].at = vertices[i] + kLetterOffset * outwards;
     const Point p = vertices[(i + 1) % 3], q = vertices[(i + 2) % 3];
     const double radius = ArcRadius(vertices[i], p, q);
-    SetText(angles[i], degrees[i], texts::kDegreeSign);
+    angles[i].value = labels.angles[i];
+    angles[i].suffix = texts::kDegreeSign;
     // Inside, towards the centroid, far enough that the text clears the arc.
     const double reach = radius + 4 + 0.5 * Larger(EstimatedWidth(angles[i]), kFontSize);
     angles[i].at = vertices[i] + reach * (-1 * outwards);
   }
   Label sides[3] = {SideLabel(a, b, c), SideLabel(b, c, a), SideLabel(c, a, b)};
-  SetText(sides[0], values.side_ab, {});
-  SetText(sides[1], values.side_bc, {});
-  SetText(sides[2], values.side_ca, {});
+  for (int i = 0; i < 3; ++i) sides[i].value = labels.sides[i];
 
   // The altitude's foot lies on BC's line; outside the side by more than a
   // rounding, the line is drawn out to it.
@@ -263,12 +292,13 @@ void AddDrawing(FigureText& figure, const Placement& placement, const ReportValu
   AddArc(figure, b, c, a);
   AddArc(figure, c, a, b);
   figure.Add("\"/>\n");
-  for (const Label& letter : letters) AddLabel(figure, letter, "v");
-  figure.Add("\n");
-  for (const Label& angle : angles) AddLabel(figure, angle, "g");
-  figure.Add("\n");
-  for (const Label& side : sides) AddLabel(figure, side, "l");
-  figure.Add("\n</svg>\n");
+  figure.Add("<g class=\"v\">");
+  for (const Label& letter : letters) AddLabel(figure, letter);
+  figure.Add("</g>\n<g class=\"g\">");
+  for (const Label& angle : angles) AddLabel(figure, angle);
+  figure.Add("</g>\n<g class=\"l\">");
+  for (const Label& side : sides) AddLabel(figure, side);
+  figure.Add("</g>\n</svg>\n");
 }
 
 }  // namespace drawing

@@ -88,10 +88,9 @@ TEST(FigureTest, UndrawableReportSaysWhyAndHasNoPolygon) {
   EXPECT_EQ(text.find("<polygon"), std::string::npos);
   EXPECT_NE(text.find("<p class=\"why\">描けません: 辺 AB が正の有限な値ではありません</p>\n<table>"),
             std::string::npos);
-  EXPECT_NE(text.find("<tr><th>角 A</th><td>-20.00゜</td></tr>"), std::string::npos);
-  EXPECT_NE(text.find("<tr><th>面積</th><td>-141.77</td></tr>"), std::string::npos);
-  EXPECT_NE(text.find("<tr><th>外接円の半径</th><td>—</td></tr>\n</tbody></table>\n</figure>\n"),
-            std::string::npos);
+  EXPECT_NE(text.find("<tr><th>角 A<td>-20.00゜\n"), std::string::npos);
+  EXPECT_NE(text.find("<tr><th>面積<td>-141.77\n"), std::string::npos);
+  EXPECT_NE(text.find("<tr><th>外接円の半径<td>—\n</table>\n</figure>\n"), std::string::npos);
 }
 
 // The longest texts a drawn figure can hold: sides just below 2^120, where
@@ -105,7 +104,9 @@ TEST(FigureTest, LargestFigureFitsWhole) {
   const std::string text = Text(figure);
   EXPECT_NE(text.find("<polygon"), std::string::npos);
   EXPECT_NE(text.find(">1300000000000000070000000000000000000.00</text>"), std::string::npos);
-  EXPECT_TRUE(text.ends_with("</tbody></table>\n</figure>\n"));
+  EXPECT_NE(text.find("<tr><th>C からの高さ<td>1123076923076923013000000000000000000.00\n"),
+            std::string::npos);
+  EXPECT_TRUE(text.ends_with("</table>\n</figure>\n"));
   EXPECT_LT(text.size(), FigureText::kCapacity / 2);
 }
 
