@@ -92,7 +92,14 @@ set(linux_only_tests
     # name from /proc/self/exe
     *EnvironmentTest.*
     # Linux's errno values (EBADF, EISDIR); WindowsTest has the Windows cases
-    *IoFaultTest.FailedReadsAreReportedWithTheirErrno*)
+    *IoFaultTest.FailedReadsAreReportedWithTheirErrno*
+    # the page's file on Linux: strerror's words, /dev/full, a file-size limit
+    # with SIGXFSZ as Linux leaves it, the umask's mode, the system call
+    # tracer; PageTest has the Windows cases
+    *DrawOptionTest.PageThatCannotBeOpenedIsAUsageError*
+    *DrawOptionTest.PageThatCannotBeWrittenLeavesTheDialogueAlone*
+    *DrawOptionTest.PageIsCreatedWithTheUmasksModeOrEmptied*
+    *DrawOptionTest.PageIsOpenedCloseOnExecAndWrittenOnceAPiece*)
 list(JOIN linux_only_tests ":" linux_only_filter)
 
 foreach(target IN ITEMS dialogue_tests triangle_tests windows_tests)
