@@ -29,6 +29,7 @@ double Dot(Point p, Point q) { return p.x * q.x + p.y * q.y; }
 double Length(Point p) { return SquareRoot(Dot(p, p)); }
 double Smaller(double x, double y) { return x < y ? x : y; }
 double Larger(double x, double y) { return x > y ? x : y; }
+double Absolute(double x) { return x < 0 ? -x : x; }
 
 // `p` made one long; a direction too short to tell stands as `otherwise`.
 Point Unit(Point p, Point otherwise) {
@@ -152,8 +153,8 @@ void AddPoint(FigureText& figure, Point p) {
 // an anchor other than the middle has a class of its own.
 void AddLabel(FigureText& figure, const Label& label) {
   if (label.anchor == Anchor::kMiddle) figure.Add("<text x=\"");
-  if (label.anchor == Anchor::kStart) figure.Add("<text class=\"s\" x=\"");
-  if (label.anchor == Anchor::kEnd) figure.Add("<text class=\"e\" x=\"");
+  if (label.anchor == Anchor::kStart) figure.Add(R"(<text class="s" x=")");
+  if (label.anchor == Anchor::kEnd) figure.Add(R"(<text class="e" x=")");
   AddCoordinate(figure, label.at.x);
   figure.Add("\" y=\"");
   AddCoordinate(figure, label.at.y);
@@ -255,7 +256,7 @@ void AddDrawing(FigureText& figure, const Placement& placement, const DrawingLab
 
   // At its natural size one unit is one CSS pixel, so that every figure's
   // labels are alike; the page's style shrinks it to a narrower screen.
-  figure.Add("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"");
+  figure.Add(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox=")");
   AddCoordinate(figure, box.left);
   figure.Add(" ");
   AddCoordinate(figure, box.top);
@@ -267,7 +268,7 @@ void AddDrawing(FigureText& figure, const Placement& placement, const DrawingLab
   AddCoordinate(figure, box.right - box.left);
   figure.Add("\" height=\"");
   AddCoordinate(figure, box.bottom - box.top);
-  figure.Add("\" role=\"img\" aria-label=\"");
+  figure.Add(R"(" role="img" aria-label=")");
   figure.Add(texts::kDrawingName);
   figure.Add("\">\n<polygon points=\"");
   AddPoint(figure, a);
@@ -277,17 +278,23 @@ void AddDrawing(FigureText& figure, const Placement& placement, const DrawingLab
   AddPoint(figure, c);
   figure.Add("\"/>\n");
   if (foot.x < b.x - kOutside || foot.x > c.x + kOutside) {
-    figure.Add("<path class=\"ext\" d=\"M");
+    figure.Add(R"(<path class="ext" d="M)");
     AddPoint(figure, foot.x < b.x ? b : c);
     figure.Add("H");
     AddCoordinate(figure, foot.x);
     figure.Add("\"/>");
   }
-  figure.Add("<path class=\"alt\" d=\"M");
-  AddPoint(figure, a);
-  figure.Add("V");
-  AddCoordinate(figure, foot.y);
-  figure.Add("\"/><path class=\"arc\" d=\"");
+  // The altitude, unless it is a side itself, at a right angle at B or C:
+  // dashed over the side's stroke, it would make the side look broken.
+  const bool altitude_is_a_side = Absolute(foot.x - b.x) < kOutside || Absolute(foot.x - c.x) < kOutside;
+  if (!altitude_is_a_side) {
+    figure.Add(R"(<path class="alt" d="M)");
+    AddPoint(figure, a);
+    figure.Add("V");
+    AddCoordinate(figure, foot.y);
+    figure.Add(R"("/>)");
+  }
+  figure.Add(R"(<path class="arc" d=")");
   AddArc(figure, a, b, c);
   AddArc(figure, b, c, a);
   AddArc(figure, c, a, b);

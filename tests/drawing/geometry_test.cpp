@@ -41,7 +41,7 @@ TEST(GeometryTest, SampleTriangleIsPlacedExactly) {
 // and the three distances in the ratio of the report's sides.
 TEST(GeometryTest, VerticesAreToScaleAtEverySizeAndShape) {
   const struct {
-    const char* name;
+    const char* name = nullptr;
     ReportValues values;
   } cases[] = {
       {"equilateral", Solved(60, 60, 10)},
@@ -77,9 +77,9 @@ TEST(GeometryTest, VerticesAreToScaleAtEverySizeAndShape) {
 TEST(GeometryTest, ValuesThatFormNoDrawableTriangleSayWhy) {
   const ReportValues good{53.13, 90, 36.87, 3, 4, 5, 6};
   const struct {
-    const char* name;
+    const char* name = nullptr;
     ReportValues values;
-    Undrawable why;
+    Undrawable why = Undrawable::kNone;
   } cases[] = {
       {"AB zero", {53.13, 90, 36.87, 0, 4, 5, 6}, Undrawable::kSideAB},
       {"AB negative", {53.13, 90, 36.87, -3, -4, -5, 6}, Undrawable::kSideAB},
