@@ -33,14 +33,14 @@ class ValueText {
   [[nodiscard]] const char* Bytes() const { return bytes_; }
 
  private:
-  char bytes_[numbers::kRealTextRoom];
-  std::size_t size_;
+  char bytes_[numbers::kRealTextRoom] = {};  // filled whole by the constructor
+  std::size_t size_ = 0;
 };
 
 class FigureText {
  public:
   /// Room for the largest figure, and for the largest piece written into it.
-  static constexpr std::size_t kCapacity = 16 * 1024;
+  static constexpr std::size_t kCapacity = std::size_t{16} * 1024;
 
   /// Appends a literal text, whose size is known where it is written: its
   /// copy is a few moves, not a call.
@@ -81,7 +81,7 @@ class FigureText {
   }
 
   std::size_t size_ = 0;
-  char bytes_[kCapacity];
+  char bytes_[kCapacity] = {};
 };
 
 }  // namespace drawing
