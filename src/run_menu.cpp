@@ -40,7 +40,11 @@ void RunMenu() {
   while (true) {
     PrintMenu();
     const std::optional<std::int32_t> choice = console::AskMenuNumber(texts::MenuPrompt);
-    if (!choice || *choice == kEndChoice) break;  // input ended, or the user chose to end
+    if (!choice) {  // input ended: on a terminal the prompt's line is ended too
+      console::EndInputLine();
+      break;
+    }
+    if (*choice == kEndChoice) break;
     if (*choice >= 1 && *choice <= 5) kCaseProcedures[*choice - 1]();
   }
   triangle::FinishPage();

@@ -48,6 +48,10 @@ class OutputStream {
   /// Writes out whatever the buffer holds.
   void WriteOut();
 
+  /// Whether standard output is a console; asked only once a statement has
+  /// ended, which has examined it.
+  [[nodiscard]] bool IsConsole() const { return device_ == Device::kConsole; }
+
   /// Copies `size` bytes, at most kSlack, with a few fixed-size moves that
   /// overlap where the size is not theirs; nothing outside the bytes is read
   /// or written.

@@ -118,6 +118,12 @@ void AskReal(std::string_view prompt, double& target) {
   });
 }
 
+void EndInputLine() {
+  Statement([](RunState& run) {
+    if (run.output.IsConsole()) run.output.Write(kLineEnd);
+  });
+}
+
 // A refused last write is a failure like any other: its report ends the run
 // with status 1. The report's own last write may be refused too; then nothing
 // more can be said.

@@ -31,6 +31,11 @@ std::optional<std::int32_t> AskMenuNumber(std::string_view prompt);
 /// that has ended reads as 0.
 void AskReal(std::string_view prompt, double& target);
 
+/// Writes a line end when standard output is a console, and nothing on a
+/// file or pipe: after input has ended at a prompt, so that what follows the
+/// program on a terminal (the shell's prompt) starts on a line of its own.
+void EndInputLine();
+
 /// Ends the run normally: writes out the buffered output and ends with status
 /// 0, or, when that last write is refused, with that error's failure report
 /// and status 1.

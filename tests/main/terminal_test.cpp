@@ -138,7 +138,10 @@ TEST_P(TerminalTest, CookedTerminalWorksWithTheEnterKey) {
 }
 
 // Ctrl-D at the start of a line hands the program a read of no bytes: the
-// end of input, which at the menu ends the run normally.
+// end of input, which at the menu ends the run normally, with a line end, so
+// that the shell's prompt starts on a line of its own. (Through a pipe or
+// into a file the output ends with the menu's prompt, as the pipe and menu
+// tests have it.)
 TEST_P(TerminalTest, CtrlDAtTheMenuEndsTheRunWithStatusZero) {
   const Build build = GetParam();
   ASSERT_NO_FATAL_FAILURE(OpenTerminal(/*raw=*/false));
@@ -146,6 +149,7 @@ TEST_P(TerminalTest, CtrlDAtTheMenuEndsTheRunWithStatusZero) {
   ASSERT_TRUE(Start());
   ASSERT_EQ(Screen(), WithOutputCrLf(Encode(build, Banner() + Menu())));
   ASSERT_NO_FATAL_FAILURE(EndWith("\x04"));
+  EXPECT_EQ(Screen(), WithOutputCrLf("\r\n"));
 }
 
 INSTANTIATE_FOR_BOTH_BUILDS(TerminalTest);
