@@ -32,8 +32,9 @@ constexpr std::string_view kHelp =
     "  -h, --help      show this text and exit\n"
     "  --version       show the version and exit\n"
     "\n"
-    "Any other argument that starts with '-' is an error (exit status 2); the\n"
-    "arguments that do not are ignored.\n"
+    "Any other argument that starts with '-' is an error (exit status 2). Words\n"
+    "are ignored: the arguments that do not start with '-', a lone '-', and\n"
+    "every argument after '--', which ends the options.\n"
     "Manual: man triangle\n";
 
 constexpr std::string_view kVersion = "triangle " TRIANGLE_VERSION "\n";
@@ -53,16 +54,14 @@ bool WriteAll(std::string_view text) {
   return true;
 }
 
-// Writes `text` to standard error with its control bytes shown as '?'.
+// Writes `text` to standard error as valid text of the program's encoding,
+// its control characters and the bytes that are not its text shown as '?'.
 bool WritePrintableError(std::string_view text) {
   char shown[256];
   while (!text.empty()) {
-    // A piece that fits, not cut after the first byte of a two-byte
-    // character, which may be a control character as a whole.
-    std::size_t piece = std::min(text.size(), sizeof shown);
-    if (piece < text.size() && static_cast<unsigned char>(text[piece - 1]) >= 0xC0) --piece;
-    if (!console::WriteToStandardError(console::Printable({text.data(), piece}, shown))) return false;
-    text.remove_prefix(piece);
+    const console::ShownPiece piece = console::ValidText(text, shown);
+    if (!console::WriteToStandardError(piece.shown)) return false;
+    text.remove_prefix(piece.taken);
   }
   return true;
 }
@@ -109,7 +108,8 @@ Invocation AnswerCommandLine(int argc, const char* const* argv) {
   std::optional<console::PageName> page;
   for (int i = 1; i < argc; ++i) {
     const char* const argument = argv[i];
-    if (argument[0] != '-') continue;
+    if (argument[0] != '-' || argument[1] == '\0') continue;  // a word, "-" too
+    if (IsOption(argument, "--")) break;                      // the rest are words
     if (IsOption(argument, "-h") || IsOption(argument, "--help")) return {WriteAll(kHelp) ? 0 : 1, {}};
     if (IsOption(argument, "--version")) return {WriteAll(kVersion) ? 0 : 1, {}};
     if (IsOption(argument, kDraw) && i + 1 < argc) {

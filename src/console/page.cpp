@@ -50,10 +50,10 @@ void WriteError(std::string_view text) {
 // written changes nothing.
 int EndPage(int status) {
   if (!run.page.open || run.page.error == 0) return status;
-  const std::string_view program = Printable(ProgramFileName(program_path), shown_program);
+  const std::string_view program = ValidText(ProgramFileName(program_path), shown_program).shown;
   WriteError(program);
   WriteError(": cannot write '");
-  WriteError(Printable(run.page.name, shown_page));
+  WriteError(ValidText(run.page.name, shown_page).shown);
   WriteError("': ");
   WriteError(SystemErrorText(run.page.error, reason));
   WriteError("\n");

@@ -28,8 +28,9 @@ const std::string kHelp =
     "  -h, --help      show this text and exit\n"
     "  --version       show the version and exit\n"
     "\n"
-    "Any other argument that starts with '-' is an error (exit status 2); the\n"
-    "arguments that do not are ignored.\n"
+    "Any other argument that starts with '-' is an error (exit status 2). Words\n"
+    "are ignored: the arguments that do not start with '-', a lone '-', and\n"
+    "every argument after '--', which ends the options.\n"
     "Manual: man triangle\n";
 
 const std::string kVersion = "triangle " TRIANGLE_VERSION "\n";
@@ -93,11 +94,10 @@ TEST_P(CommandLineTest, UnknownOptionIsAUsageError) {
       {{"--versions"}, "--versions"},
       {{"-V"}, "-V"},
       {{"-H"}, "-H"},
-      {{"-"}, "-"},
-      {{"--"}, "--"},
       {{"x", "-v"}, "-v"},
       {{"--bogus", "--help"}, "--bogus"},
       {{"-\x1b[2J\x7f"}, "-?[2J?"},
+      {{"x", "-", "--bogus", "--", "-y"}, "--bogus"},
   };
   const std::string program = ProgramName(GetParam());
   for (const auto& [arguments, shown] : cases) {
@@ -109,10 +109,13 @@ TEST_P(CommandLineTest, UnknownOptionIsAUsageError) {
   }
 }
 
-TEST_P(CommandLineTest, ArgumentsThatDoNotStartWithADashAreIgnored) {
+// Words, as in every GNU program: an argument that does not start with '-',
+// a lone '-', and everything after '--', options included.
+TEST_P(CommandLineTest, WordsAreIgnored) {
   const Build build = GetParam();
   const std::vector<std::string> argument_lists[] = {
-      {""}, {"6"}, {"help"}, {"x", "y"}, {"x-"}, {" --help"},
+      {""},   {"6"},           {"help"},          {"x", "y"},   {"x-"},           {" --help"},       {"-"},
+      {"--"}, {"-", "x", "-"}, {"--", "--bogus"}, {"--", "-h"}, {"--", "--draw"}, {"x", "--", "--"},
   };
   for (const std::vector<std::string>& arguments : argument_lists) {
     SCOPED_TRACE("arguments " + ::testing::PrintToString(arguments));
@@ -147,6 +150,38 @@ TEST_P(CommandLineTest, AnswerThatCannotBeWrittenEndsWithStatusOne) {
       EXPECT_EQ(result.exit_status, 1);
       EXPECT_EQ(result.errors, "");
     }
+  }
+}
+
+// The usage error shows the option as text of the program's encoding: each
+// byte that is not (an ill-formed UTF-8 sequence, a CP932 lead byte without
+// its trail, a byte neither encoding has) is shown as '?', so that only text
+// reaches the terminal.
+TEST_P(CommandLineTest, UsageErrorShowsOnlyValidText) {
+  const struct {
+    std::string option;
+    std::string utf8;   // as the UTF-8 program shows it
+    std::string cp932;  // as the CP932 program shows it
+  } cases[] = {
+      {"-\xff\xfe", "-??", "-??"},
+      {"-\x81", "-?", "-?"},
+      {"-\x81\x7f", "-??", "-??"},                                      // no trail byte
+      {"-\x81x", "-?x", "-\x81x"},                                      // 'x' trails a CP932 lead byte
+      {"-\xe4\xb8\x89", "-\xe4\xb8\x89", "-\xe4\xb8?"},                 // 三 in UTF-8
+      {"-\x8e\x4f\x8a\x70", "-?O?p", "-\x8e\x4f\x8a\x70"},              // 三角 in CP932
+      {"-\xc0\xaf", "-??", "-\xc0\xaf"},                                // an overlong '/'; katakana in CP932
+      {"-\xed\xa0\x80", "-???", "-\xed\xa0?"},                          // a surrogate
+      {"-\xf0\x9f\x98\x80", "-\xf0\x9f\x98\x80", "-\xf0\x9f\x98\x80"},  // U+1F600; two CP932 pairs
+      {"-\xf4\x90\x80\x80", "-????", "-\xf4\x90??"},                    // past U+10FFFF
+      {"-\xe4\xb8", "-??", "-\xe4\xb8"},                                // cut short
+  };
+  const Build build = GetParam();
+  const std::string program = ProgramName(build);
+  for (const auto& [option, utf8, cp932] : cases) {
+    SCOPED_TRACE("option " + ::testing::PrintToString(option));
+    const RunResult result = RunProgram(ProgramCommand(build), kSix, WithArguments({option}));
+    EXPECT_EQ(result.exit_status, 2);
+    EXPECT_EQ(result.errors, UsageError(program, build == Build::kUtf8 ? utf8 : cp932));
   }
 }
 
