@@ -2,8 +2,10 @@
 // output taken as a console (written out at every statement) and as a file or
 // pipe (written in 128-byte blocks), the second with a page of drawings; both
 // runs must write the same bytes and end the same way: normally (status 0)
-// after the menu prompt, or with the failure report (status 1). The page is
-// its head and whole figures, and its end after a normal end only.
+// after the menu prompt, or with the failure report (status 1). The one
+// difference allowed is the line end that follows the menu prompt on a
+// console when input ends there. The page is its head and whole figures, and
+// its end after a normal end only.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -44,8 +46,8 @@ struct Session {
 
 Session RunSession(std::span<const std::uint8_t> input, bool console, bool drawing) {
   testing_support::MemorySystem system({reinterpret_cast<const char*>(input.data()), input.size()}, console);
-  const int status = drawing ? console::RunInProcess(RunMenu, system, "page.html")
-                             : console::RunInProcess(RunMenu, system);
+  const int status =
+      drawing ? console::RunInProcess(RunMenu, system, "page.html") : console::RunInProcess(RunMenu, system);
   return {status, std::move(system.output), std::move(system.page)};
 }
 
@@ -95,16 +97,25 @@ void CheckReport(std::string_view output) {
   if (BareLineFeeds(output) != 1) Fail("a line other than the report's first ends without CR");
 }
 
-void CheckEnd(const Session& session) {
-  switch (session.status) {
+void CheckEnd(int status, std::string_view output) {
+  switch (status) {
     case 0:
-      if (!session.output.ends_with(texts::MenuPrompt))
-        Fail("the run ended normally elsewhere than at the menu");
-      if (BareLineFeeds(session.output) != 0) Fail("a line ends without CR");
+      if (!output.ends_with(texts::MenuPrompt)) Fail("the run ended normally elsewhere than at the menu");
+      if (BareLineFeeds(output) != 0) Fail("a line ends without CR");
       return;
-    case 1: CheckReport(session.output); return;
+    case 1: CheckReport(output); return;
     default: Fail("the run ended with neither status 0 nor 1");
   }
+}
+
+// A console run's output as a file or pipe would have it: on a console, input
+// that ends at the menu also ends the prompt's line, the only CR LF that a
+// normal end can leave after the prompt.
+std::string_view AsOnAFile(const Session& console_run) {
+  constexpr std::string_view kLineEnd = "\r\n";
+  std::string_view output = console_run.output;
+  if (console_run.status == 0 && output.ends_with(kLineEnd)) output.remove_suffix(kLineEnd.size());
+  return output;
 }
 
 }  // namespace
@@ -114,17 +125,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::span<const std::uint8_t> input(data, size);
   const Session console_run = RunSession(input, true, false);
   const Session block_run = RunSession(input, false, true);
-  CheckEnd(console_run);
+  const std::string_view console_output = AsOnAFile(console_run);
+  CheckEnd(console_run.status, console_output);
   CheckPage(block_run);
   if (block_run.status != console_run.status) Fail("the console and block runs ended differently");
-  if (block_run.output != console_run.output) {
+  if (block_run.output != console_output) {
     std::size_t at = 0;
-    while (at < console_run.output.size() && at < block_run.output.size() &&
-           console_run.output[at] == block_run.output[at]) {
+    while (at < console_output.size() && at < block_run.output.size() &&
+           console_output[at] == block_run.output[at]) {
       ++at;
     }
     std::fprintf(stderr, "console run: %zu bytes, block run: %zu bytes, first difference at %zu\n",
-                 console_run.output.size(), block_run.output.size(), at);
+                 console_output.size(), block_run.output.size(), at);
     Fail("the console and block runs wrote different bytes");
   }
   return 0;
