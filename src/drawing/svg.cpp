@@ -118,31 +118,6 @@ std::size_t PutWhole(char* at, std::uint64_t whole) {
   return size + 4;
 }
 
-// A coordinate with one decimal, "-12.3", "0", "7.5"; whole tenths are
-// written without their ".0". The drawing's coordinates lie within some
-// thousands of units; whatever lies beyond 10^12 is held there, which keeps
-// the integer's conversion defined.
-void AddCoordinate(FigureText& figure, double value) {
-  constexpr double kHeld = 1e13;
-  double tenths = value * 10;
-  if (!(tenths < kHeld)) tenths = kHeld;
-  if (!(tenths > -kHeld)) tenths = -kHeld;
-  const auto rounded = static_cast<std::int64_t>(tenths < 0 ? tenths - 0.5 : tenths + 0.5);
-  figure.AddInPlace(24, [rounded](char* at) {
-    std::size_t length = 0;
-    if (rounded < 0) at[length++] = '-';
-    const std::uint64_t magnitude =
-        rounded < 0 ? 0 - static_cast<std::uint64_t>(rounded) : static_cast<std::uint64_t>(rounded);
-    length += PutWhole(at + length, magnitude / 10);
-    const auto fraction = static_cast<char>('0' + magnitude % 10);
-    if (fraction != '0') {
-      at[length++] = '.';
-      at[length++] = fraction;
-    }
-    return length;
-  });
-}
-
 void AddPoint(FigureText& figure, Point p) {
   AddCoordinate(figure, p.x);
   figure.Add(",");
@@ -212,6 +187,30 @@ Label SideLabel(Point p, Point q, Point opposite) {
 }
 
 }  // namespace
+
+// The drawing's coordinates lie within some thousands of units; whatever
+// lies beyond 10^12 (NaN too) is held there, which keeps the integer's
+// conversion defined.
+void AddCoordinate(FigureText& figure, double value) {
+  constexpr double kHeld = 1e13;
+  double tenths = value * 10;
+  if (!(tenths < kHeld)) tenths = kHeld;
+  if (!(tenths > -kHeld)) tenths = -kHeld;
+  const auto rounded = static_cast<std::int64_t>(tenths < 0 ? tenths - 0.5 : tenths + 0.5);
+  figure.AddInPlace(24, [rounded](char* at) {
+    std::size_t length = 0;
+    if (rounded < 0) at[length++] = '-';
+    const std::uint64_t magnitude =
+        rounded < 0 ? 0 - static_cast<std::uint64_t>(rounded) : static_cast<std::uint64_t>(rounded);
+    length += PutWhole(at + length, magnitude / 10);
+    const auto fraction = static_cast<char>('0' + magnitude % 10);
+    if (fraction != '0') {
+      at[length++] = '.';
+      at[length++] = fraction;
+    }
+    return length;
+  });
+}
 
 void AddDrawing(FigureText& figure, const Placement& placement, const DrawingLabels& labels) {
   // To the page: x from the leftmost point, y downwards from A.

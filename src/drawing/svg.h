@@ -12,6 +12,10 @@ struct DrawingLabels {
   const ValueText* sides[3];   // AB, BC, CA
 };
 
+/// Appends a coordinate with one decimal, rounded half away from zero:
+/// "-12.3", "0", "7.5", whole tenths without their ".0".
+void AddCoordinate(FigureText& figure, double value);
+
 /// Appends the drawing of `placement`, labelled with the report's sides and
 /// angles: one <svg> whose triangle is one <polygon> with the points A, B, C
 /// in that order, fitted to a fixed box, and whose view takes in every label.
