@@ -67,14 +67,16 @@ ShownPiece ValidText(std::string_view text, std::span<char> buffer) {
   std::size_t taken = 0;
   std::size_t size = 0;
   while (taken < text.size()) {
-    const std::string_view rest = text.substr(taken);
+    // Views made by hand: substr's range check would link the C++ run-time's
+    // exception support, and its allocation at start.
+    const std::string_view rest(text.data() + taken, text.size() - taken);
     const std::size_t character = texts::kTextsAreUtf8 ? Utf8CharacterSize(rest) : Cp932CharacterSize(rest);
     const std::size_t length = character == 0 ? 1 : character;
     if (size + length > buffer.size()) break;
     if (character == 0) {
       buffer[size++] = '?';
     } else {
-      size += Printable(rest.substr(0, character), buffer.subspan(size)).size();
+      size += Printable({rest.data(), character}, buffer.subspan(size)).size();
     }
     taken += length;
   }
