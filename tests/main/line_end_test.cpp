@@ -114,6 +114,13 @@ TEST_P(LineEndTest, EndOfInputAtTheMenuEndsTheRunNormally) {
                  {"choice 1 with a final CR", "1\r3\r4\r5\r", kAskThreeSides + Report345() + Menu()},
                  // CA reads as 0: the cosine of B is 25 / 24, not a triangle.
                  {"within choice 1", "1\r\n3\r\n4\r\n", kAskThreeSides + NotATriangle() + Menu()},
+                 // The menu answer's line fills the first 128-byte read; the
+                 // next read brings only AB's line, and the one after it the
+                 // end. BC and CA read as 0, not as the "xab" the first read
+                 // left in the buffer behind those 2 bytes: the cosine of B
+                 // is 9 / ((2 × 3) × 0).
+                 {"after a refill within choice 1", "1 xab" + std::string(122, ' ') + "\n3\n", kAskThreeSides,
+                  Fault{"EZeroDivide", kZeroDivide}},
              });
 }
 
