@@ -239,6 +239,12 @@ void AddDrawing(FigureText& figure, const Placement& placement, const DrawingLab
     const double reach = radius + 4 + 0.5 * Larger(EstimatedWidth(angles[i]), kFontSize);
     angles[i].at = vertices[i] + reach * (-1 * outwards);
   }
+  // The altitude runs down from A: A's angle, drawn across it, moves off it
+  // to the side of the centroid.
+  const double clearance = 0.5 * EstimatedWidth(angles[0]) + 3;
+  if (Absolute(angles[0].at.x - a.x) < clearance) {
+    angles[0].at.x = centroid.x < a.x ? a.x - clearance : a.x + clearance;
+  }
   Label sides[3] = {SideLabel(a, b, c), SideLabel(b, c, a), SideLabel(c, a, b)};
   for (int i = 0; i < 3; ++i) sides[i].value = labels.sides[i];
 
