@@ -54,9 +54,12 @@ TEST_P(LineEndTest, EveryKindOfLineEndCarriesAWholeSession) {
       {"mixed", "\r", "\n"},     {"LF CR", "\n\r", "\n\r"}, {"CR CR LF", "\r\r\n", "\r\r\n"},
   };
   for (const LineEnds& kind : kinds) {
-    // The same answers bare and followed by words the discard must pass over.
-    for (const std::string_view rest : {"", " rest of the line"}) {
-      SCOPED_TRACE(std::string(kind.name) + (rest.empty() ? "" : ", with text after each answer"));
+    // The same answers bare and followed by what the discard must pass over:
+    // words, and a NUL byte, which ends no line, with a letter behind it.
+    for (const std::string_view rest :
+         {std::string_view(), std::string_view(" rest of the line"), std::string_view(" \0x", 3)}) {
+      SCOPED_TRACE(std::string(kind.name) + ", each answer followed by " +
+                   ::testing::PrintToString(std::string(rest)));
       std::string input;
       for (std::size_t i = 0; i < std::size(kSessionAnswers); ++i) {
         input += std::string(kSessionAnswers[i]) + std::string(rest) +
