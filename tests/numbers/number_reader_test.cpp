@@ -111,6 +111,40 @@ class ShownStream : public StringStream {
   }
 };
 
+// A number read where it lies in the buffer is consumed with it, so that a
+// second read on the same line starts behind it (the dialogue's discard of
+// the line would hide a number left in place).
+TEST(NumberReaderTest, NumberReadInPlaceIsConsumed) {
+  struct TwoNumbers {
+    std::string input;
+    bool real;
+    long double first;
+    std::string_view between;  // what is left after the first read
+    long double second;
+  };
+  const TwoNumbers cases[] = {
+      {"12 -7\r\n", false, 12, " -7\r\n", -7},
+      {"2.5 -0.25\r\n", true, 2.5L, " -0.25\r\n", -0.25L},
+  };
+  for (const TwoNumbers& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.input));
+    ShownStream stream(c.input);
+    const auto read = [&]() -> NumberRead<long double> {
+      if (c.real) return ReadReal(stream);
+      const NumberRead<std::int32_t> whole = ReadWholeNumber(stream);
+      return {whole.status, static_cast<long double>(whole.value)};
+    };
+    const NumberRead<long double> first = read();
+    EXPECT_EQ(first.status, ReadStatus::kNumber);
+    EXPECT_EQ(first.value, c.first);
+    EXPECT_EQ(stream.Rest(), c.between);
+    const NumberRead<long double> second = read();
+    EXPECT_EQ(second.status, ReadStatus::kNumber);
+    EXPECT_EQ(second.value, c.second);
+    EXPECT_EQ(stream.Rest(), "\r\n");
+  }
+}
+
 // Reads answers to the end of input, as reals or as whole numbers, each with
 // the discard of its line: their statuses, values' bits and the next bytes.
 template <typename Stream>
