@@ -6,6 +6,20 @@
 // difference allowed is the line end that follows the menu prompt on a
 // console when input ends there. The page is its head and whole figures, and
 // its end after a normal end only.
+//
+// The input also says where each read of standard input ends, as a pipe or a
+// terminal cuts them, and each run cuts them its own way: the output must not
+// depend on how the input arrives. Its first byte gives the length of two
+// tables of reads, the console run's in its low four bits and the block run's
+// in its high four; the tables' bytes follow, the console run's first, and
+// the rest is standard input, the same for both runs. Each byte of a table is
+// a read of at most its low seven bits plus one bytes (1 to 128) that, with
+// the high bit set, also ends after a line feed, as a terminal gives a line;
+// a run takes its table's reads in turn, over and over. An empty table reads
+// as much as the buffer takes, as from a file. So the input 0x00 "1\n3\n4\n5\n"
+// is the session 1, 3, 4, 5 read whole by both runs; 0x21 0xFF 0x00 0x01
+// "1\n3\n4\n5\n" is the same session read a line at a time by the console run
+// and one byte, then two, then one again and so on by the block run.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -38,17 +52,71 @@ constexpr std::string_view kOccurred = " \x82\xc5\x94\xad\x90\xb6\x82\xb5\x82\xd
   std::abort();
 }
 
+// The input's header: the two tables of reads, then where the session starts.
+struct SessionInput {
+  std::span<const std::uint8_t> console;
+  std::span<const std::uint8_t> block;
+  std::span<const std::uint8_t> session;
+};
+
+SessionInput SplitInput(std::span<const std::uint8_t> input) {
+  if (input.empty()) return {.session = input};
+  const std::size_t console = std::min<std::size_t>(input[0] & 0x0F, input.size() - 1);
+  const std::size_t block = std::min<std::size_t>(input[0] >> 4, input.size() - 1 - console);
+  return {input.subspan(1, console), input.subspan(1 + console, block), input.subspan(1 + console + block)};
+}
+
+// The in-memory standard streams, with standard input cut into the reads of
+// a table (see the top of the file).
+class CutInputSystem final : public console::System {
+ public:
+  CutInputSystem(std::span<const std::uint8_t> input, std::span<const std::uint8_t> reads, bool console)
+      : memory_({reinterpret_cast<const char*>(input.data()), input.size()}, console), reads_(reads) {}
+
+  console::Transfer Read(char* buffer, std::size_t size) override {
+    if (reads_.empty()) return memory_.Read(buffer, size);
+    const std::uint8_t read = reads_[next_read_];
+    next_read_ = (next_read_ + 1) % reads_.size();
+    const std::size_t most = std::min<std::size_t>(size, (read & 0x7F) + 1);
+    if ((read & 0x80) == 0) return memory_.Read(buffer, most);
+    const std::span<char> line(buffer, most);
+    std::size_t count = 0;
+    while (count < most && memory_.Read(&line[count], 1).count == 1) {
+      if (line[count++] == '\n') break;
+    }
+    return {count, {}};
+  }
+
+  console::Transfer Write(const char* bytes, std::size_t size) override { return memory_.Write(bytes, size); }
+
+  bool OutputIsConsole() override { return memory_.OutputIsConsole(); }
+
+  console::Transfer WritePage(const char* bytes, std::size_t size) override {
+    return memory_.WritePage(bytes, size);
+  }
+
+  void CutPage(std::size_t size) override { memory_.CutPage(size); }
+
+  testing_support::MemorySystem& Memory() { return memory_; }
+
+ private:
+  testing_support::MemorySystem memory_;
+  std::span<const std::uint8_t> reads_;
+  std::size_t next_read_ = 0;
+};
+
 struct Session {
   int status = -1;
   std::string output;
   std::string page;
 };
 
-Session RunSession(std::span<const std::uint8_t> input, bool console, bool drawing) {
-  testing_support::MemorySystem system({reinterpret_cast<const char*>(input.data()), input.size()}, console);
+Session RunSession(std::span<const std::uint8_t> input, std::span<const std::uint8_t> reads, bool console,
+                   bool drawing) {
+  CutInputSystem system(input, reads, console);
   const int status =
       drawing ? console::RunInProcess(RunMenu, system, "page.html") : console::RunInProcess(RunMenu, system);
-  return {status, std::move(system.output), std::move(system.page)};
+  return {status, std::move(system.Memory().output), std::move(system.Memory().page)};
 }
 
 // The head, then whole figures, then the end after a normal end only.
@@ -122,9 +190,9 @@ std::string_view AsOnAFile(const Session& console_run) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size > kMaxInput) return 0;
-  const std::span<const std::uint8_t> input(data, size);
-  const Session console_run = RunSession(input, true, false);
-  const Session block_run = RunSession(input, false, true);
+  const SessionInput input = SplitInput({data, size});
+  const Session console_run = RunSession(input.session, input.console, true, false);
+  const Session block_run = RunSession(input.session, input.block, false, true);
   const std::string_view console_output = AsOnAFile(console_run);
   CheckEnd(console_run.status, console_output);
   CheckPage(block_run);
