@@ -170,6 +170,9 @@ TEST(RealFormatTest, WritesTheExponentFormFromTwoToThe120) {
       // 12499999999999999718...: 19 digits keep the 4s.
       {"double 1.25e37", Double(1.25e37), " 1.2E+0037"},
       {"double 1.15e37", Double(1.15e37), " 1.2E+0037"},
+      // 41499999999999999915...: 18 digits keep the 9s, as what they drop,
+      // 0.157... of their last place, is below the half.
+      {"double 4.15e37", Double(4.15e37), " 4.1E+0037"},
       {"double 1e100", Double(1e100), " 1.0E+0100"},
       {"double -1e100", Double(-1e100), "-1.0E+0100"},
       // 9.96 rounds to 10: the exponent takes the carry.
