@@ -298,6 +298,12 @@ bool AddCharacter(TextBuilder& text, const wchar_t* units, int count) {
   return text.Add({bytes, static_cast<std::size_t>(size)});
 }
 
+// The UTF-16 units of the character at `at` in `units`: two for a surrogate
+// pair, else one (a lone surrogate is a character of its own).
+int CharacterUnits(std::wstring_view units, std::size_t at) {
+  return IS_HIGH_SURROGATE(units[at]) && at + 1 < units.size() && IS_LOW_SURROGATE(units[at + 1]) ? 2 : 1;
+}
+
 }  // namespace
 
 // Nothing to prepare: a failed write is an error code, never a signal, and
@@ -344,7 +350,7 @@ std::string_view SystemErrorText(int code, std::span<char> buffer) {
   TextBuilder text(buffer);
   for (std::size_t at = 0; at < size;) {
     const wchar_t c = words[at];
-    const int units = IS_HIGH_SURROGATE(c) && at + 1 < size && IS_LOW_SURROGATE(words[at + 1]) ? 2 : 1;
+    const int units = CharacterUnits({words, size}, at);
     const bool fits = c < L' '                 ? text.Add(" ")
                       : c >= 0x7F && c <= 0x9F ? text.Add("?")
                                                : AddCharacter(text, words + at, units);
@@ -364,15 +370,29 @@ std::string_view SystemErrorText(int code, std::span<char> buffer) {
   return fallback.Text();
 }
 
+// The name is taken in UTF-16 and its folders cut off there, so that a
+// program copied to a name in any characters (三角形.exe on a Western system)
+// is named as it is, where the ANSI code page would give '?' for them, and so
+// that no byte inside a character is taken for a folder's end (the second
+// byte of a CP932 character may be that of a backslash). It is written in the
+// program's encoding, with '?' for each character that CP932 lacks; a name
+// that does not fit `buffer` whole is "?".
 std::string_view ProgramFileName(std::span<char> buffer) {
-  const DWORD capacity = static_cast<DWORD>(std::min<std::size_t>(buffer.size(), MAXDWORD));
-  const DWORD size = GetModuleFileNameA(nullptr, buffer.data(), capacity);
+  // Room for the longest path the system has, 32767 units, and its end.
+  static wchar_t path[32768];
+  const DWORD size = GetModuleFileNameW(nullptr, path, static_cast<DWORD>(std::size(path)));
   // A size of the whole buffer is a path cut short, whose last part may not
   // be the file's name.
-  if (size == 0 || size >= capacity) return "?";
-  std::string_view name(buffer.data(), size);
-  name.remove_prefix(name.find_last_of("\\/") + 1);  // npos + 1 is 0: no folder, the whole name
-  return name;
+  if (size == 0 || size >= std::size(path)) return "?";
+  std::wstring_view name(path, size);
+  name.remove_prefix(name.find_last_of(L"\\/") + 1);  // npos + 1 is 0: no folder, the whole name
+  TextBuilder text(buffer);
+  for (std::size_t at = 0; at < name.size();) {
+    const int units = CharacterUnits(name, at);
+    if (!AddCharacter(text, name.data() + at, units)) return "?";
+    at += static_cast<std::size_t>(units);
+  }
+  return text.Text();
 }
 
 std::uintptr_t ImageStart() { return reinterpret_cast<std::uintptr_t>(GetModuleHandleA(nullptr)); }
