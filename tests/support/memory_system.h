@@ -19,6 +19,7 @@ class MemorySystem final : public console::System {
 
   console::Transfer Read(char* buffer, std::size_t size) override {
     const std::size_t count = std::min(size, input_.size());
+    if (count == 0) return {0, {}};  // an empty view may hold no address, which memcpy must not be given
     std::memcpy(buffer, input_.data(), count);
     input_.remove_prefix(count);
     return {count, {}};
