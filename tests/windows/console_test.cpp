@@ -208,7 +208,9 @@ TEST_P(WindowsConsoleTest, CtrlZThenEnterAtTheMenuEndsTheRunWithStatusZero) {
 
   ASSERT_TRUE(session_->Type("\x1a\r"));
   EXPECT_EQ(session_->ExitStatus(), 0);
-  EXPECT_EQ(session_->ScreenUntil("^Z\r\n"), "^Z\r\n");  // the console's echo, and nothing after it
+  // The console's echo, then the line end that ends the prompt's line on a
+  // console, and nothing after it.
+  EXPECT_EQ(session_->ScreenUntil("^Z\r\n\r\n"), "^Z\r\n\r\n");
   EXPECT_EQ(session_->Errors(), "");
 }
 

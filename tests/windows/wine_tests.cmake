@@ -100,7 +100,8 @@ set(linux_only_tests
     *DrawOptionTest.PageThatCannotBeOpenedIsAUsageError*
     *DrawOptionTest.PageThatCannotBeWrittenLeavesTheDialogueAlone*
     *DrawOptionTest.PageIsCreatedWithTheUmasksModeOrEmptied*
-    *DrawOptionTest.PageIsOpenedCloseOnExecAndWrittenOnceAPiece*)
+    *DrawOptionTest.PageIsOpenedCloseOnExecAndWrittenOnceAPiece*
+    *CommandLineTest.UsageErrorShowsOnlyValidText*)
 list(JOIN linux_only_tests ":" linux_only_filter)
 
 foreach(target IN ITEMS dialogue_tests triangle_tests windows_tests)
