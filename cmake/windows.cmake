@@ -11,8 +11,7 @@ target_link_options(triangle-utf8 PRIVATE -static)
 # guard and its failure routine. The PE flags (dynamic base, NX, high-entropy
 # addresses) are the linker's defaults.
 if(CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo|MinSizeRel)$")
-  foreach(target IN ITEMS x87_room numbers_room console_room drawing_room triangle_room menu texts_cp932 texts_utf8
-                          triangle triangle-utf8)
+  foreach(target IN LISTS TRIANGLE_PROGRAM_CODE)
     target_compile_options(${target} PRIVATE -fstack-protector-strong)
   endforeach()
   target_link_options(triangle PRIVATE -fstack-protector-strong)
