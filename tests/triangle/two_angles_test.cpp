@@ -59,11 +59,11 @@ std::vector<Session> Sessions() {
   };
 }
 
-class SineRuleTest : public ::testing::TestWithParam<Build> {};
+class TwoAnglesTest : public ::testing::TestWithParam<Build> {};
 
-TEST_P(SineRuleTest, SessionsPrintExactlyTheirOutput) { ExpectSessions(GetParam(), Sessions()); }
+TEST_P(TwoAnglesTest, SessionsPrintExactlyTheirOutput) { ExpectSessions(GetParam(), Sessions()); }
 
-INSTANTIATE_FOR_BOTH_BUILDS(SineRuleTest);
+INSTANTIATE_FOR_BOTH_BUILDS(TwoAnglesTest);
 
 }  // namespace
 }  // namespace testing_support

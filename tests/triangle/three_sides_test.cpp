@@ -70,11 +70,11 @@ std::vector<Session> Sessions() {
   };
 }
 
-class CosineRuleTest : public ::testing::TestWithParam<Build> {};
+class ThreeSidesTest : public ::testing::TestWithParam<Build> {};
 
-TEST_P(CosineRuleTest, SessionsPrintExactlyTheirOutput) { ExpectSessions(GetParam(), Sessions()); }
+TEST_P(ThreeSidesTest, SessionsPrintExactlyTheirOutput) { ExpectSessions(GetParam(), Sessions()); }
 
-INSTANTIATE_FOR_BOTH_BUILDS(CosineRuleTest);
+INSTANTIATE_FOR_BOTH_BUILDS(ThreeSidesTest);
 
 }  // namespace
 }  // namespace testing_support

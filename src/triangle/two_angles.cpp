@@ -1,4 +1,4 @@
-// The sine rule: the completion step and menu choices 4 and 5.
+// Menu choices 4 and 5: two angles and a side, completed by the sine rule.
 #include "console/console.h"
 #include "triangle/angles.h"
 #include "triangle/report.h"
