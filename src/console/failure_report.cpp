@@ -24,7 +24,6 @@ std::string_view MessageOf(int code) {
     case io_code::kInvalidFileName: return texts::InvalidFileName;
     case io_code::kTooManyOpenFiles: return texts::TooManyOpenFiles;
     case io_code::kAccessDenied: return texts::FileAccessDenied;
-    case io_code::kReadPastEnd: return texts::ReadPastEnd;
     case io_code::kDiskFull: return texts::DiskFull;
     case io_code::kNotANumber: return texts::NotANumber;
     default: return {};

@@ -10,7 +10,6 @@ inline constexpr int kFileNotFound = 2;
 inline constexpr int kInvalidFileName = 3;
 inline constexpr int kTooManyOpenFiles = 4;
 inline constexpr int kAccessDenied = 5;
-inline constexpr int kReadPastEnd = 100;
 inline constexpr int kDiskFull = 101;
 inline constexpr int kInputNotOpen = 104;   // standard input could not be obtained
 inline constexpr int kOutputNotOpen = 105;  // standard output could not be obtained

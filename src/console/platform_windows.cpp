@@ -34,9 +34,9 @@ namespace console {
 namespace {
 
 // The program's I/O error for a failed call: the system's error code, which
-// means what the report's message says for 2, 3, 4 and 5 only. 100, 101 and
-// 106 are the program's own codes; a system error with one of those numbers
-// (100 is ERROR_TOO_MANY_SEMAPHORES) is reported as its number.
+// means what the report's message says for 2, 3, 4 and 5 only. 101 and 106
+// are the program's own codes; a system error with one of those numbers
+// is reported as its number.
 IoError IoErrorOf(DWORD error) {
   return {static_cast<int>(error), error >= ERROR_FILE_NOT_FOUND && error <= ERROR_ACCESS_DENIED};
 }

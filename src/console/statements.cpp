@@ -13,7 +13,7 @@
 namespace console {
 namespace {
 
-using detail::RunState;
+using detail::run;
 
 static_assert(numbers::kRealTextRoom <= OutputStream::kSlack, "a real is written straight into the buffer");
 
@@ -22,13 +22,13 @@ static_assert(numbers::kRealTextRoom <= OutputStream::kSlack, "a real is written
 // check, so that its return address marks the statement it ends and the check
 // itself is a load and a branch.
 [[noreturn, gnu::noinline, gnu::cold]] void ReportPendingError() {
-  const IoError error = std::exchange(detail::run.pending, {});
+  const IoError error = std::exchange(run.pending, {});
   ReportIoError(error, reinterpret_cast<std::uintptr_t>(__builtin_return_address(0)));
 }
 
 // Acts on the pending I/O error, if any.
 void ConsoleCheck() {
-  if (detail::run.pending.code != 0) [[unlikely]]
+  if (run.pending.code != 0) [[unlikely]]
     ReportPendingError();
 }
 
@@ -37,18 +37,18 @@ void ConsoleCheck() {
 // runs. Every statement goes through here, so none can forget the check.
 template <typename Body>
 void Statement(Body&& body) {
-  std::forward<Body>(body)(detail::run);
-  detail::run.output.EndStatement();
+  std::forward<Body>(body)();
+  run.output.EndStatement();
   ConsoleCheck();
 }
 
 void WritePrompt(std::string_view text) {
-  Statement([&](RunState& run) { run.output.Write(text); });
+  Statement([&] { run.output.Write(text); });
 }
 
 // Reads a real of any form into `target`; a value beyond the double range
 // faults as it is stored. Apart, so that its frame stays off the usual way.
-[[gnu::noinline]] void ReadAnyReal(RunState& run, double& target) {
+[[gnu::noinline]] void ReadAnyReal(double& target) {
   const numbers::NumberRead<long double> read = numbers::ReadReal(run.input);
   if (read.status == numbers::ReadStatus::kNotANumber) {
     run.pending = kNotANumber;
@@ -66,7 +66,7 @@ char* Put(char* at, std::string_view text) {
 }  // namespace
 
 void WriteLine(std::string_view text) {
-  Statement([&](RunState& run) {
+  Statement([&] {
     if (text.size() + kLineEnd.size() <= OutputStream::kSlack) {  // the whole line in one piece
       run.output.WriteInPlace(
           [&](char* at) { return static_cast<std::size_t>(Put(Put(at, text), kLineEnd) - at); });
@@ -80,7 +80,7 @@ void WriteLine(std::string_view text) {
 void WriteEmptyLine() { WriteLine({}); }
 
 void WriteLabelledReal(std::string_view label, double value, std::string_view suffix) {
-  Statement([&](RunState& run) {
+  Statement([&] {
     constexpr std::size_t kRoomForTexts = OutputStream::kSlack - numbers::kRealTextRoom - kLineEnd.size();
     if (label.size() + suffix.size() <= kRoomForTexts) {  // the whole line in one piece
       run.output.WriteInPlace([&](char* at) {
@@ -100,7 +100,7 @@ void WriteLabelledReal(std::string_view label, double value, std::string_view su
 std::optional<std::int32_t> AskMenuNumber(std::string_view prompt) {
   WritePrompt(prompt);
   numbers::NumberRead<std::int32_t> read;
-  Statement([&](RunState& run) {
+  Statement([&] {
     read = numbers::ReadWholeNumber(run.input);
     if (read.status == numbers::ReadStatus::kNotANumber) run.pending = kNotANumber;
     numbers::DiscardRestOfLine(run.input);
@@ -111,15 +111,15 @@ std::optional<std::int32_t> AskMenuNumber(std::string_view prompt) {
 
 void AskReal(std::string_view prompt, double& target) {
   WritePrompt(prompt);
-  Statement([&](RunState& run) {
+  Statement([&] {
     // The usual answer is a double as it is; any other goes the full way.
-    if (!numbers::TakePlainReal(run.input, target)) ReadAnyReal(run, target);
+    if (!numbers::TakePlainReal(run.input, target)) ReadAnyReal(target);
     numbers::DiscardRestOfLine(run.input);
   });
 }
 
 void EndInputLine() {
-  Statement([](RunState& run) {
+  Statement([] {
     if (run.output.IsConsole()) run.output.Write(kLineEnd);
   });
 }
@@ -128,7 +128,7 @@ void EndInputLine() {
 // with status 1. The report's own last write may be refused too; then nothing
 // more can be said.
 void EndRun() {
-  detail::run.output.WriteOut();
+  run.output.WriteOut();
   ConsoleCheck();
   detail::FinishRun(0);
 }
