@@ -321,7 +321,10 @@ for ((run = 0; run < 5; ++run)); do peak_kib free "$session" "$program" >>"$work
 peak_session=$(median <"$work/peaks")
 peak_range="$(sort -n "$work/peaks" | head -1)-$(sort -n "$work/peaks" | tail -1)"
 peak_only_end=$(peak_kib free "$only_end" "$program")
-peak_floor=$(peak_kib free "$session" "$floor" "$recorded")
+# The floor maps its recording, whose pages count in its resident set once
+# it has written them: its own peak is that of the run that only picks 6.
+peak_floor=$(peak_kib free "$only_end" "$floor" "$recorded_only_end")
+peak_floor_session=$(peak_kib free "$session" "$floor" "$recorded")
 peak_fixed=$(peak_kib fixed "$repeated_session" "$program")
 peak_fixed_tenth=$(peak_kib fixed "$tenth_session" "$program")
 
@@ -399,7 +402,7 @@ if command -v strace >/dev/null; then
   strace -c -o "$work/strace.floor" "$floor" "$work/small.out" <"$small_session" >/dev/null || true
   syscalls="$(calls "$work/strace.program" read) reads, $(calls "$work/strace.program" write) writes"
   syscalls="$syscalls for $callgrind_solves solves (floor: $(calls "$work/strace.floor" read) reads,"
-  syscalls="$syscalls its own file reads included, $(calls "$work/strace.floor" write) writes)"
+  syscalls="$syscalls $(calls "$work/strace.floor" write) writes)"
   strace -c -o "$work/strace.draw" "$program" --draw "$work/page-small.html" <"$small_session" \
     >"$work/small-draw.out" || true
   draw_writes=$(calls "$work/strace.draw" write)
@@ -458,7 +461,8 @@ ratio to the floor:       $ratio_real wall, $ratio_cpu CPU (mostly what a write 
 startup instructions:     $startup_instructions, floor $floor_startup_instructions: $startup_ratio times the floor's
                           (user space, callgrind, the whole run that only picks 6)
 startup to exit (only 6): $startup_ms ms, floor $floor_startup_ms ms (wall, mean of $startup_runs runs each, fork to wait)
-peak memory:              $peak_session KiB for $solves solves (median of 5, $peak_range), $peak_only_end KiB for only 6; floor $peak_floor KiB
+peak memory:              $peak_session KiB for $solves solves (median of 5, $peak_range), $peak_only_end KiB for only 6;
+                          floor $peak_floor KiB for only 6, $peak_floor_session KiB for $solves solves with its recording mapped
                           ($memory_method)
 heap allocations:         $heap_only_end for only 6, $heap_small for $callgrind_solves solves (memcheck)
 system calls:             $syscalls
