@@ -16,8 +16,9 @@
 # Settings, from the environment:
 #   SOLVES=100000           solves in the timed session
 #   CALLGRIND_SOLVES=10000  solves in the session run under valgrind
-#   REPEATS=5               timed pairs of runs, the program then the floor
-#                           (medians, and the median of the CPU differences)
+#   REPEATS=15              timed pairs of runs, the program first in one pair
+#                           and the floor first in the next (medians, and the
+#                           median of the CPU differences)
 #   STARTUP_RUNS=51         runs each of the session that only picks 6 (mean)
 #   DRAW_SOLVES=10000       solves in the session timed with and without --draw
 #   DRAW_REPEATS=21         timed pairs of runs without and with --draw (medians)
@@ -28,7 +29,7 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 build_dir=${1:-$here/../build/release}
 solves=${SOLVES:-100000}
 callgrind_solves=${CALLGRIND_SOLVES:-10000}
-repeats=${REPEATS:-5}
+repeats=${REPEATS:-15}
 startup_runs=${STARTUP_RUNS:-51}
 draw_solves=${DRAW_SOLVES:-10000}
 draw_repeats=${DRAW_REPEATS:-21}
@@ -186,11 +187,20 @@ timed_run() {
   awk '{ printf "%.3f %.3f\n", $1, $2 + $3 }' <<<"$times"
 }
 
-# Pairs of runs, the program then the floor, so that both of a pair see the
-# same load; each line: program real and CPU, floor real and CPU.
+# Pairs of runs, so that both of a pair see the same load, the first of a
+# pair taken in turn (the program, then the floor, then the program...), so
+# that neither always runs first; each line: program real and CPU, floor
+# real and CPU.
 : >"$work/pairs.times"
 for ((run = 0; run < repeats; ++run)); do
-  echo "$(timed_run "$session" "$program") $(timed_run "$session" "$floor" "$recorded")" >>"$work/pairs.times"
+  if ((run % 2 == 0)); then
+    program_times=$(timed_run "$session" "$program")
+    floor_times=$(timed_run "$session" "$floor" "$recorded")
+  else
+    floor_times=$(timed_run "$session" "$floor" "$recorded")
+    program_times=$(timed_run "$session" "$program")
+  fi
+  echo "$program_times $floor_times" >>"$work/pairs.times"
 done
 program_real=$(awk '{ print $1 }' "$work/pairs.times" | median)
 program_cpu=$(awk '{ print $2 }' "$work/pairs.times" | median)
@@ -452,7 +462,8 @@ own ns per solve:         $own_ns ns (program CPU less floor CPU over $solves so
 
 session: $solves solves over the five choices ($reports reports, $refusals not-a-triangle lines), $bytes_in bytes in, $bytes_out bytes out
 program: $program
-timings: median of $repeats pairs of runs (the program, then the floor), standard input a file, standard output a file in $(dirname "$work"),
+timings: median of $repeats pairs of runs (the program first, then the floor first, in turn), standard input a file,
+         standard output a file in $(dirname "$work"),
          CPU time to the millisecond
 
 solves per second:        $(awk -v n="$solves" -v t="$program_real" 'BEGIN { printf "%.0f", n / t }')  ($program_real s wall, $program_cpu s CPU)
