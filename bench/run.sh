@@ -6,6 +6,8 @@
 # and its own nanoseconds per solve (its CPU time less the floor's).
 # It also sets a run that writes the page of --draw against the same run
 # without it, and counts what the page costs in instructions and writes.
+# The instructions per solve are counted on two sessions: the timed kind,
+# which mixes in data that form no triangle, and one of valid triangles only.
 #
 #   bench/run.sh [BUILD_DIR]
 #
@@ -117,11 +119,60 @@ make_session() {
     }'
 }
 
+# Writes a session of $1 solves with values from the seed $2 in which every
+# question forms a triangle: the five choices in turn, values from 1 to 1000
+# with 0, 1 or 2 decimals (angles below 180), ending with the answer 6. Three
+# sides: the third between the difference of the first two and their sum.
+# Two sides and an angle not between them: CA, opposite the angle, longer
+# than BC, so that exactly one triangle fits. Two angles: their sum below 180.
+make_valid_session() {
+  awk -v solves="$1" -v seed="$2" '
+    function random() { seed = (seed * 16807) % 2147483647; return seed }
+    function pick(lo, hi,   places, scale) {
+      places = random() % 3
+      scale = 10 ^ places
+      return sprintf("%." places "f", (lo * scale + random() % ((hi - lo) * scale + 1)) / scale)
+    }
+    function fraction(lo, hi) { return lo + (hi - lo) * (random() % 1001) / 1000 }
+    # A value with 2 decimals well inside lo to hi.
+    function inside(lo, hi) { return sprintf("%.2f", lo + (hi - lo) * fraction(0.1, 0.9)) }
+    function min(a, b) { return a < b ? a : b }
+    function max(a, b) { return a > b ? a : b }
+    function answer(value) { printf "%s\r\n", value }
+    # pick gives text, which awk would compare as text: hence the + 0.
+    function three_sides(   ab, bc) {
+      ab = pick(1, 1000); bc = pick(1, 1000)
+      answer(ab); answer(bc); answer(inside(max(ab + 0 > bc + 0 ? ab - bc : bc - ab, 1), min(ab + bc, 1000)))
+    }
+    function two_sides_included_angle() { answer(pick(1, 1000)); answer(pick(1, 179)); answer(pick(1, 1000)) }
+    function two_sides_one_angle(   bc) {
+      bc = pick(1, 800)
+      answer(pick(1, 179)); answer(bc); answer(inside(1.2 * bc, min(3 * bc, 1000)))
+    }
+    function two_angles(   first) { first = pick(1, 177); answer(first); return pick(1, 178 - int(first)) }
+    function two_angles_included_side(   second) { second = two_angles(); answer(pick(1, 1000)); answer(second) }
+    function two_angles_one_side() { answer(two_angles()); answer(pick(1, 1000)) }
+    BEGIN {
+      for (i = 0; i < solves; ++i) {
+        choice = 1 + i % 5
+        answer(choice)
+        if (choice == 1) three_sides()
+        else if (choice == 2) two_sides_included_angle()
+        else if (choice == 3) two_sides_one_angle()
+        else if (choice == 4) two_angles_included_side()
+        else two_angles_one_side()
+      }
+      answer(6)
+    }'
+}
+
 session=$work/session.txt
 small_session=$work/small-session.txt
+valid_session=$work/valid-session.txt
 only_end=$work/only-6.txt
 make_session "$solves" 20240611 >"$session"
 make_session "$callgrind_solves" 7 >"$small_session"
+make_valid_session "$callgrind_solves" 11 >"$valid_session"
 # The same generator and seed as the timed session: its first solves.
 draw_session=$work/draw-session.txt
 make_session "$draw_solves" 20240611 >"$draw_session"
@@ -170,6 +221,19 @@ page_frame_bytes=$(wc -c <"$work/page-only-6.html")
 count_lines() { LC_ALL=C grep -c -F -- "$(printf '%s' "$1" | iconv -f UTF-8 -t CP932)" "$recorded" || true; }
 reports=$(count_lines '面積  = ')
 refusals=$(count_lines '三角形になりません')
+
+# The session of valid triangles must give one report per solve and no
+# refusal, as it is meant to.
+valid_recorded=$work/valid-recorded.out
+status=0
+"$program" <"$valid_session" >"$valid_recorded" || status=$?
+valid_reports=$(LC_ALL=C grep -c -F -- "$(printf '面積  = ' | iconv -f UTF-8 -t CP932)" "$valid_recorded" || true)
+valid_refusals=$(LC_ALL=C grep -c -F -- "$(printf '三角形になりません' | iconv -f UTF-8 -t CP932)" "$valid_recorded" || true)
+if ((status != 0 || valid_reports != callgrind_solves || valid_refusals != 0)); then
+  echo "run.sh: on the session of valid triangles the program ended with status $status and wrote" >&2
+  echo "  $valid_reports reports and $valid_refusals not-a-triangle lines for $callgrind_solves solves" >&2
+  exit 1
+fi
 
 # --- timing ------------------------------------------------------------------
 
@@ -341,6 +405,7 @@ peak_fixed_tenth=$(peak_kib fixed "$tenth_session" "$program")
 # --- instructions, heap, system calls ----------------------------------------
 
 instructions_per_solve=unmeasured
+valid_instructions_per_solve=unmeasured
 draw_instructions_per_solve=unmeasured
 draw_instructions_per_figure=unmeasured
 draw_annotate=$work/draw-annotate.txt
@@ -370,6 +435,8 @@ if command -v valgrind >/dev/null; then
   floor_startup_instructions=$(callgrind_total "$only_end" "$work/callgrind.floor-only-6" \
     "$floor" "$recorded_only_end")
   instructions_per_solve=$(((total_small - startup_instructions) / callgrind_solves))
+  total_valid=$(callgrind_total "$valid_session" "$work/callgrind.valid" "$program")
+  valid_instructions_per_solve=$(((total_valid - startup_instructions) / callgrind_solves))
   # The same with --draw, less its own run that only picks 6 (which writes
   # the page's head and end), and per figure the difference from without it.
   draw_total_small=$(callgrind_total "$small_session" "$work/callgrind.draw" "$program" --draw "$work/page-small.html")
@@ -448,15 +515,18 @@ fi
 if [[ $instructions_per_solve == unmeasured ]]; then
   startup_ratio=unmeasured
   instructions_verdict=unmeasured
+  valid_instructions_verdict=unmeasured
   startup_verdict=unmeasured
 else
   startup_ratio=$(awk -v p="$startup_instructions" -v f="$floor_startup_instructions" 'BEGIN { printf "%.3f", p / f }')
   instructions_verdict=$(verdict "$instructions_per_solve <= 2000")
+  valid_instructions_verdict=$(verdict "$valid_instructions_per_solve <= 2000")
   startup_verdict=$(verdict "$startup_instructions <= 1.1 * $floor_startup_instructions")
 fi
 
 cat <<EOF
 instructions per solve:   $instructions_per_solve (user space, callgrind on $callgrind_solves solves of the five choices, less the run that only picks 6)
+  valid triangles only:   $valid_instructions_per_solve (the same on $callgrind_solves solves that each form one triangle, the five choices in turn)
   with --draw:            $draw_instructions_per_solve (the same, both runs with --draw; $draw_instructions_per_figure more per figure)
 own ns per solve:         $own_ns ns (program CPU less floor CPU over $solves solves, median of $repeats pairs of runs; pairs $own_ns_range ns)
 
@@ -488,6 +558,7 @@ C++ run-time symbols:     ${cxx_runtime:-none}
 shared libraries:         $libraries
 
 aim: at most 2,000 instructions per solve:                $instructions_verdict ($instructions_per_solve)
+aim: the same on valid triangles only:                    $valid_instructions_verdict ($valid_instructions_per_solve)
 aim: start-up within 1.1 times the floor's instructions:  $startup_verdict ($startup_ratio)
 aim: one heap allocation or none:                         $heap_verdict ($heap_only_end for only 6, $heap_small for $callgrind_solves solves)
 aim: within 2x of the floor:                              $(verdict "$ratio_real <= 2") (wall $ratio_real, CPU $ratio_cpu)
