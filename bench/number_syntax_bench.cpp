@@ -3,6 +3,9 @@
 // ones the readers take.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <string>
 #include <string_view>
 
 #include "numbers/number_syntax.h"
@@ -28,12 +31,31 @@ BENCHMARK_CAPTURE(BM_ParseWholeNumber, long_zeros, std::string_view("00000000000
 BENCHMARK_CAPTURE(BM_ParseWholeNumber, invalid_letter, std::string_view("3a"));
 BENCHMARK_CAPTURE(BM_ParseWholeNumber, out_of_range, std::string_view("00000000000000000000002147483648"));
 
+// Each real is also read as many times by the C library's strtod, just after
+// the timed loop, and the two are set side by side: strtod_ns is strtod's time
+// per read, x_strtod how many times that ParseReal takes (both in wall time,
+// measured here around each loop).
 void BM_ParseReal(benchmark::State& state, std::string_view token) {
+  using Clock = std::chrono::steady_clock;
+  const std::string text(token);  // strtod needs the NUL at its end
+  const Clock::time_point start = Clock::now();
   for (auto _ : state) {
     benchmark::DoNotOptimize(token);
     auto value = numbers::ParseReal(token);
     benchmark::DoNotOptimize(value);
   }
+  const Clock::time_point middle = Clock::now();
+  for (benchmark::IterationCount i = 0; i < state.iterations(); ++i) {
+    const char* bytes = text.c_str();
+    benchmark::DoNotOptimize(bytes);
+    double value = std::strtod(bytes, nullptr);
+    benchmark::DoNotOptimize(value);
+  }
+  const Clock::time_point end = Clock::now();
+  const std::chrono::duration<double, std::nano> ours = middle - start;
+  const std::chrono::duration<double, std::nano> strtod = end - middle;
+  state.counters["strtod_ns"] = strtod.count() / static_cast<double>(state.iterations());
+  state.counters["x_strtod"] = strtod.count() > 0 ? ours.count() / strtod.count() : 0;
 }
 
 // Typical sides and angles.
@@ -43,6 +65,12 @@ BENCHMARK_CAPTURE(BM_ParseReal, negative, std::string_view("-0.001"));
 BENCHMARK_CAPTURE(BM_ParseReal, exponent, std::string_view("1.5e10"));
 BENCHMARK_CAPTURE(BM_ParseReal, huge, std::string_view("1e300"));
 BENCHMARK_CAPTURE(BM_ParseReal, tiny_subnormal, std::string_view("4.9e-324"));
+// Short digits with the extreme exponents, the slowest tokens of the exact
+// conversion: its whole numbers grow with the power of ten, not the digits.
+BENCHMARK_CAPTURE(BM_ParseReal, tiny, std::string_view("1e-300"));
+BENCHMARK_CAPTURE(BM_ParseReal, least_subnormal, std::string_view("5e-324"));
+BENCHMARK_CAPTURE(BM_ParseReal, near_largest, std::string_view("1e308"));
+BENCHMARK_CAPTURE(BM_ParseReal, least_normal, std::string_view("2.2250738585072014e-308"));
 // The longest token: 64 bytes of digits, every one of which takes part.
 BENCHMARK_CAPTURE(BM_ParseReal, long_digits,
                   std::string_view("3.14159265358979323846264338327950288419716939937510582097494459"));
