@@ -10,7 +10,9 @@
 
 namespace numbers::detail {
 
-using Wide = unsigned __int128;
+// The 128-bit whole numbers of gcc and clang, a GNU extension: __extension__
+// says that it is meant, so that -Wpedantic lets it be.
+__extension__ using Wide = unsigned __int128;
 
 // 10^0 to 10^38, all that fit in 128 bits.
 constexpr auto kPowersOfTen = [] {
