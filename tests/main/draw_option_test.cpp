@@ -264,8 +264,8 @@ TEST_P(DrawOptionTest, PageIsOpenedCloseOnExecAndWrittenOnceAPiece) {
   const std::regex write_line(R"(^write\((\d+), ""\.\.\., (\d+)\) += (\d+)$)");
   std::smatch match;
   while (std::getline(lines, line)) {
-    if (std::regex_match(line, match, open_line)) {
-      EXPECT_EQ(match[1].str(), page.string());
+    // (The coverage build opens its counter files too.)
+    if (std::regex_match(line, match, open_line) && match[1].str() == page.string()) {
       EXPECT_EQ(match[2].str(), "O_WRONLY|O_CREAT|O_NOCTTY|O_TRUNC|O_CLOEXEC");
       page_fd = match[3].str();
     } else if (std::regex_match(line, match, write_line) && match[1].str() == page_fd) {
