@@ -132,6 +132,13 @@ Wide Rounded(const Truncated& truncated, int more) {
   return quotient;
 }
 
+// A scaled integer, which is at most 10^19 and so fits the 64 bits it is
+// returned in.
+std::uint64_t Narrowed(Wide scaled) {
+  TRIANGLE_CHECK(scaled <= PowerOfTen(kLargestSmallPower));
+  return static_cast<std::uint64_t>(scaled);
+}
+
 }  // namespace
 
 Binary Decompose(x87::Extended value) {
@@ -152,10 +159,15 @@ Binary Decompose(x87::Extended value) {
 // rounded, below 2^64). With scale >= 0 the denominator is a power of two:
 // significand * 10^scale < 2^64 * 10^17 < 2^121 is shifted right.
 std::uint64_t ScaledInteger(const Binary& binary, int scale) {
+  TRIANGLE_CHECK(binary.significand == 0 || BinaryMagnitude(binary) < 120);
   if (scale >= 0) {
+    TRIANGLE_CHECK(scale <= 17);
     const Wide numerator = static_cast<Wide>(binary.significand) * SmallPowerOfTen(scale);
-    if (binary.exponent >= 0) return static_cast<std::uint64_t>(numerator << binary.exponent);
-    return static_cast<std::uint64_t>(RoundedShift(numerator, -binary.exponent));
+    if (binary.exponent >= 0) {
+      TRIANGLE_CHECK(numerator <= PowerOfTen(kLargestSmallPower) >> binary.exponent);
+      return static_cast<std::uint64_t>(numerator << binary.exponent);
+    }
+    return Narrowed(RoundedShift(numerator, -binary.exponent));
   }
   Wide numerator = binary.significand;
   Wide denominator = PowerOfTen(-scale);
@@ -164,7 +176,7 @@ std::uint64_t ScaledInteger(const Binary& binary, int scale) {
   } else {
     denominator <<= -binary.exponent;  // a value of 10^18 or more: exponent > -64
   }
-  return static_cast<std::uint64_t>(RoundedQuotient(numerator, denominator));
+  return Narrowed(RoundedQuotient(numerator, denominator));
 }
 
 // The scale that leaves 18 significant digits of a value from 10 to 2^120, or

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "check/check.h"
 #include "x87/extended.h"
 
 namespace numbers::detail {
@@ -25,10 +26,15 @@ constexpr auto kPowersOfTen = [] {
   return powers;
 }();
 
-constexpr Wide PowerOfTen(int exponent) { return kPowersOfTen[static_cast<std::size_t>(exponent)]; }
+constexpr Wide PowerOfTen(int exponent) {
+  TRIANGLE_CHECK(exponent >= 0 && static_cast<std::size_t>(exponent) < kPowersOfTen.size());
+  return kPowersOfTen[static_cast<std::size_t>(exponent)];
+}
 
 // 10^0 to 10^19, the powers that fit in 64 bits.
+constexpr int kLargestSmallPower = 19;
 constexpr std::uint64_t SmallPowerOfTen(int exponent) {
+  TRIANGLE_CHECK(exponent >= 0 && exponent <= kLargestSmallPower);
   return static_cast<std::uint64_t>(kPowersOfTen[static_cast<std::size_t>(exponent)]);
 }
 

@@ -10,10 +10,14 @@
 #include <cstdint>
 #include <limits>
 
+#include "check/check.h"
 #include "numbers/decimal_digits.h"
 
 namespace numbers::detail {
 namespace {
+
+// The exponents a caller may give: within ±100000, the header says.
+constexpr long kLargestExponent = 100000;
 
 // Where the leading digit's power of ten alone decides. From 10^309 on a
 // value lies beyond 2^1024 (about 1.8e308), so beyond halfway from the
@@ -51,12 +55,13 @@ constexpr long kMostBits =
 constexpr auto kLimbs = static_cast<std::size_t>((kMostBits + 31) / 32);
 static_assert(kLimbs == 42, "1342 bits at most: 10^387 scaled by 2^56");
 
+constexpr std::size_t kDigitsPerLimb = 9;
+
 // 10^0 to 10^9, the powers a 32-bit limb multiplies by.
 constexpr std::uint32_t LimbPowerOfTen(std::size_t exponent) {
+  TRIANGLE_CHECK(exponent <= kDigitsPerLimb);
   return static_cast<std::uint32_t>(SmallPowerOfTen(static_cast<int>(exponent)));
 }
-
-constexpr std::size_t kDigitsPerLimb = 9;
 
 // A whole number of up to kLimbs 32-bit limbs, the lowest first, on the stack.
 class WholeNumber {
@@ -104,6 +109,7 @@ class WholeNumber {
   // down, so that no limb is read after it is overwritten. A top limb past
   // the last one could only be zero, as no number met needs more.
   void ShiftLeft(long bits) {
+    TRIANGLE_CHECK(bits >= 0 && BitLength() + bits <= static_cast<long>(32 * kLimbs));
     if (size_ == 0) return;
     const auto whole_limbs = static_cast<std::size_t>(bits / 32);
     const auto rest = static_cast<unsigned>(bits % 32);
@@ -175,10 +181,12 @@ std::uint64_t Divide(WholeNumber& dividend, WholeNumber divisor) {
 // The double nearest to (quotient + f) × 2^-scale, where 0 <= f < 1, f > 0
 // exactly when `inexact`, and the quotient lies in [2^55, 2^57).
 double Rounded(std::uint64_t quotient, bool inexact, long scale) {
+  TRIANGLE_CHECK(quotient >> (kQuotientBits - 2) != 0 && quotient >> kQuotientBits == 0);
   // Keep 53 bits, or for a subnormal those worth 2^-1074 and more. As the
   // value is at least 10^-324, above 2^-1077, at most 59 bits go.
   const auto width = static_cast<long>(std::bit_width(quotient));
   const long dropped = std::max(width - kSignificandBits, scale + kLowestUnitPower);
+  TRIANGLE_CHECK(dropped <= 59);
   const std::uint64_t kept = quotient >> dropped;
   const std::uint64_t rest = quotient & ((std::uint64_t{1} << dropped) - 1);
   const std::uint64_t half = std::uint64_t{1} << (dropped - 1);
@@ -199,6 +207,10 @@ double Rounded(std::uint64_t quotient, bool inexact, long scale) {
 }  // namespace
 
 double NearestDouble(std::string_view digits, long exponent) {
+  TRIANGLE_CHECK(!digits.empty() && digits.size() <= kMostDecimalDigits);
+  TRIANGLE_CHECK(digits.front() != '0');
+  TRIANGLE_CHECK(std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }));
+  TRIANGLE_CHECK(exponent >= -kLargestExponent && exponent <= kLargestExponent);
   // Trailing zeros would only make the numbers longer.
   while (digits.back() == '0') {
     digits.remove_suffix(1);

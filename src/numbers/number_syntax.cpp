@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <iterator>
 
+#include "check/check.h"
 #include "numbers/nearest_double.h"
 
 namespace numbers {
@@ -70,6 +71,8 @@ std::optional<std::int32_t> ParseDecimal(std::string_view token) {
 
 // Most typed reals are short: one exact operation gives them.
 double ExactQuotient(std::uint64_t significand, long decimal_exponent) {
+  TRIANGLE_CHECK(significand <= kLargestExactWhole);
+  TRIANGLE_CHECK(decimal_exponent >= -kLargestExactPower && decimal_exponent <= kLargestExactPower);
   const auto whole = static_cast<double>(significand);
   return decimal_exponent < 0 ? whole / kExactPowersOfTen[-decimal_exponent]
                               : whole * kExactPowersOfTen[decimal_exponent];

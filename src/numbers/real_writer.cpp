@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "check/check.h"
 #include "numbers/decimal_digits.h"
 #include "numbers/real_format.h"
 
@@ -115,6 +116,7 @@ std::size_t WriteReal(char* out, double value) {
   const std::uint64_t significand =
       (bits & ((std::uint64_t{1} << kDoubleFractionBits) - 1)) | std::uint64_t{1} << kDoubleFractionBits;
   const int shift = kDoubleExponentBias + kDoubleFractionBits - biased;
+  TRIANGLE_CHECK(shift >= 6 && shift <= 63);
   const std::uint64_t whole = significand >> shift;
   if (whole >= kShortWayBelow) return WriteRealExactly(out, value);
 
@@ -131,6 +133,7 @@ std::size_t WriteReal(char* out, double value) {
     const int scale =
         whole < 10 ? kDecimalsBelowTen : detail::SignificantScale(detail::Binary{significand, -shift});
     const auto places = static_cast<std::size_t>(scale - 2);
+    TRIANGLE_CHECK(places >= 2 && places < kRoundUpFrom.size());
     if (dropped >= kRoundUpFrom[places]) ++hundredths;
   }
   return PutFixed(out, negative, hundredths);
