@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "check/check.h"
 #include "numbers/real_format.h"
 
 namespace drawing {
@@ -54,6 +55,7 @@ class FigureText {
 
   /// Appends a real as the report writes it, without its field's blanks.
   void Add(const ValueText& value) {
+    TRIANGLE_CHECK(numbers::kRealTextRoom <= kCapacity - size_);
     if (numbers::kRealTextRoom > kCapacity - size_) return;
     std::memcpy(bytes_ + size_, value.Bytes(), numbers::kRealTextRoom);
     size_ += value.View().size();
@@ -64,17 +66,22 @@ class FigureText {
   /// where they go and returns how many it put there.
   template <typename Writer>
   void AddInPlace(std::size_t room, Writer&& writer) {
+    TRIANGLE_CHECK(room <= kCapacity - size_);
     if (room > kCapacity - size_) return;
-    size_ += static_cast<Writer&&>(writer)(bytes_ + size_);
+    const std::size_t put = static_cast<Writer&&>(writer)(bytes_ + size_);
+    TRIANGLE_CHECK(put <= room);
+    size_ += put;
   }
 
   [[nodiscard]] std::string_view View() const { return {bytes_, size_}; }
   void Clear() { size_ = 0; }
 
  private:
-  // A piece that would not fit is dropped whole (never, for a figure). An
-  // empty view may hold no address at all, which memcpy must not be given.
+  // A piece that would not fit is dropped whole (never, for a figure; a
+  // build that keeps the checks stops there). An empty view may hold no
+  // address at all, which memcpy must not be given.
   void AddBytes(const char* bytes, std::size_t size) {
+    TRIANGLE_CHECK(size <= kCapacity - size_);
     if (size == 0 || size > kCapacity - size_) return;
     std::memcpy(bytes_ + size_, bytes, size);
     size_ += size;
