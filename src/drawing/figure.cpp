@@ -50,7 +50,9 @@ void AddCaption(FigureText& figure, const Question& question, Solution solution)
   figure.Add("</figcaption>\n");
 }
 
-// "<tr><th>角 A<td>53.13゜", with the optional end tags left out.
+// "<tr><th>角 A<td>53.13゜", with the optional end tags left out. Always
+// inlined: the row's name and suffix are then of known size, and copied as
+// fixed moves rather than by a call.
 template <typename Value>
 [[gnu::always_inline]] inline void AddRow(FigureText& figure, std::string_view name, const Value& value,
                                           std::string_view suffix = {}) {
@@ -62,7 +64,8 @@ template <typename Value>
   figure.Add("\n");
 }
 
-// A measure as the report would write it, or a dash.
+// A measure as the report would write it, or a dash; inlined for its row's
+// sake.
 [[gnu::always_inline]] inline void AddMeasureRow(FigureText& figure, std::string_view name, double value) {
   if (value == value) {  // not NaN
     AddRow(figure, name, ValueText(value));

@@ -24,6 +24,7 @@ drawing::FigureText figure;  // NOLINT(cppcoreguidelines-avoid-non-const-global-
   console::AppendToPage(figure.View());
 }
 
+// Apart too, so that the refusal's statement stays a call and a check.
 [[gnu::noinline]] void DrawNotATriangle(const drawing::Question& question) {
   drawing::DrawNotATriangle(figure, question);
   console::AppendToPage(figure.View());
