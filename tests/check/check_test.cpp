@@ -21,7 +21,7 @@ TEST(CheckTest, FailingCheckAbortsWithItsFileLineAndCondition) {
 
 TEST(CheckTest, CheckThatHoldsEvaluatesItsConditionOnce) {
   int evaluations = 0;
-  TRIANGLE_CHECK(++evaluations == 1);
+  TRIANGLE_CHECK(++evaluations == 1);  // NOLINT(bugprone-assert-side-effect): it counts its evaluations
   EXPECT_EQ(evaluations, 1);
 }
 
