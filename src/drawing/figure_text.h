@@ -17,9 +17,9 @@ namespace drawing {
 /// kRealTextRoom of them, so that no copy of it needs its size first.
 class ValueText {
  public:
-  /// The field is 6 characters wide, so at most 5 blanks stand before a
-  /// text of at least one character.
-  static constexpr std::size_t kMostBlanks = 5;
+  /// At most this many blanks stand before a text of at least one
+  /// character in the field.
+  static constexpr std::size_t kMostBlanks = numbers::kFieldWidth - 1;
 
   explicit ValueText(double value) {
     char field[numbers::kRealTextRoom + kMostBlanks];

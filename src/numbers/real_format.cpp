@@ -17,9 +17,6 @@ using detail::Binary;
 using detail::DigitCount;
 using detail::SmallPowerOfTen;
 
-constexpr std::size_t kFieldWidth = 6;
-constexpr int kDecimalsBelowTen = 17;
-
 char Digit(std::uint64_t digit) { return static_cast<char>('0' + digit); }
 
 // Right-aligns a short text in the field.

@@ -8,6 +8,13 @@
 
 namespace numbers {
 
+/// The field a real is written in: right-aligned in this many characters,
+/// wider when it needs more.
+inline constexpr std::size_t kFieldWidth = 6;
+
+/// The decimal places a magnitude below 10 is first rounded to.
+inline constexpr int kDecimalsBelowTen = 17;
+
 /// The most bytes the text of a real takes.
 inline constexpr std::size_t kRealTextRoom = 48;
 

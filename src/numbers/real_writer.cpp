@@ -23,8 +23,6 @@ namespace {
 using detail::SmallPowerOfTen;
 using detail::Wide;
 
-constexpr std::size_t kFieldWidth = 6;
-constexpr int kDecimalsBelowTen = 17;
 constexpr std::uint64_t kShortWayBelow = 100000000000000;  // 10^14
 constexpr int kDoubleFractionBits = 52;
 constexpr int kDoubleExponentBias = 1023;
