@@ -6,6 +6,7 @@
 // and 40 coordinates (at most 24 each) to under 2,000 more.
 #include <string_view>
 
+#include "check/check.h"
 #include "drawing/drawing.h"
 #include "drawing/geometry.h"
 #include "drawing/svg.h"
@@ -31,7 +32,8 @@ constexpr Given kGiven[5][3] = {
 // "<figure><figcaption><b>２辺１角</b> 角 B = 30.00゜、辺 BC = 10.00、
 // 辺 CA = 6.00 (2 つの解の 1 つ目)</figcaption>"
 void AddCaption(FigureText& figure, const Question& question, Solution solution) {
-  const int index = question.choice >= 1 && question.choice <= 5 ? question.choice - 1 : 0;
+  TRIANGLE_CHECK(question.choice >= 1 && question.choice <= 5);
+  const int index = question.choice - 1;
   figure.Add("<figure>\n<figcaption><b>");
   figure.Add(texts::kChoiceNames[index]);
   figure.Add("</b> ");
