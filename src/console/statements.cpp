@@ -46,17 +46,6 @@ void WritePrompt(std::string_view text) {
   Statement([&] { run.output.Write(text); });
 }
 
-// Reads a real of any form into `target`; a value beyond the double range
-// faults as it is stored. Apart, so that its frame stays off the usual way.
-[[gnu::noinline]] void ReadAnyReal(double& target) {
-  const numbers::NumberRead<long double> read = numbers::ReadReal(run.input);
-  if (read.status == numbers::ReadStatus::kNotANumber) {
-    run.pending = kNotANumber;
-  } else {
-    target = x87::ToDouble(read.value);
-  }
-}
-
 // Puts `text` at `at` and returns where it ends.
 char* Put(char* at, std::string_view text) {
   OutputStream::CopyShort(at, text.data(), text.size());
@@ -112,8 +101,13 @@ std::optional<std::int32_t> AskMenuNumber(std::string_view prompt) {
 void AskReal(std::string_view prompt, double& target) {
   WritePrompt(prompt);
   Statement([&] {
-    // The usual answer is a double as it is; any other goes the full way.
-    if (!numbers::TakePlainReal(run.input, target)) ReadAnyReal(target);
+    // A value beyond the double range faults as it is stored.
+    const numbers::NumberRead<long double> read = numbers::ReadReal(run.input);
+    if (read.status == numbers::ReadStatus::kNotANumber) {
+      run.pending = kNotANumber;
+    } else {
+      x87::StoreDouble(read.value, target);
+    }
     numbers::DiscardRestOfLine(run.input);
   });
 }

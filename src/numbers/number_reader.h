@@ -4,6 +4,8 @@
 // grows with the input.
 #pragma once
 
+#include <cfloat>
+#include <cmath>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
@@ -89,37 +91,41 @@ std::string_view TokenInPlace(Stream& stream, std::size_t limit) {
   }
 }
 
-/// Skips every byte from 0 to 32 (empty lines included) and reads a token of
-/// at most 32 bytes above 32 as a whole number; a longer run is cut there.
-/// The rest of the line stays.
+// The answers that are not plain, or do not lie whole in the buffer, taken
+// as a token and parsed. Out of line, so that their frames stay off the
+// usual way.
 template <ByteStream Stream>
-[[gnu::noinline]] NumberRead<std::int32_t> ReadWholeNumberFully(Stream& stream) {
-  if (const std::string_view in_place = detail::TokenInPlace(stream, kWholeTokenSize); !in_place.empty()) {
-    if (const std::optional<std::int32_t> value = ParseWholeNumber(in_place))
-      return {ReadStatus::kNumber, *value};
-    return {ReadStatus::kNotANumber, 0};
-  }
-  char token[kWholeTokenSize];
-  const std::size_t size = detail::ReadToken(stream, token, sizeof token);
-  if (size == 0) return {};
-  if (const std::optional<std::int32_t> value = ParseWholeNumber({token, size})) {
-    return {ReadStatus::kNumber, *value};
-  }
+[[gnu::noinline]] NumberRead<std::int32_t> ReadWholeNumberToken(Stream& stream) {
+  std::string_view token = detail::TokenInPlace(stream, kWholeTokenSize);
+  char bytes[kWholeTokenSize];
+  if (token.empty()) token = {bytes, detail::ReadToken(stream, bytes, sizeof bytes)};
+  if (token.empty()) return {};
+  if (const std::optional<std::int32_t> value = ParseWholeNumber(token)) return {ReadStatus::kNumber, *value};
   return {ReadStatus::kNotANumber, 0};
 }
 
+// What ReadRealToken gives back, small enough to come back in registers: a
+// double, or the sign of a value beyond the double range.
+struct RealToken {
+  ReadStatus status = ReadStatus::kEnded;
+  bool beyond_double_range = false;
+  double value = 0;
+};
+
 template <ByteStream Stream>
-[[gnu::noinline]] NumberRead<long double> ReadRealFully(Stream& stream) {
-  if (const std::string_view in_place = detail::TokenInPlace(stream, kRealTokenSize); !in_place.empty()) {
-    if (const std::optional<long double> value = ParseReal(in_place)) return {ReadStatus::kNumber, *value};
-    return {ReadStatus::kNotANumber, 0};
+[[gnu::noinline]] RealToken ReadRealToken(Stream& stream) {
+  std::string_view token = detail::TokenInPlace(stream, kRealTokenSize);
+  char bytes[kRealTokenSize];
+  if (token.empty()) {
+    token = {bytes, detail::ReadToken(stream, bytes, sizeof bytes)};
+    if (token.empty()) return {};
+    if (token.size() == sizeof bytes && detail::IsTokenByte(stream.Peek())) return {ReadStatus::kNotANumber};
   }
-  char token[kRealTokenSize];
-  const std::size_t size = detail::ReadToken(stream, token, sizeof token);
-  if (size == 0) return {};
-  if (size == sizeof token && detail::IsTokenByte(stream.Peek())) return {ReadStatus::kNotANumber, 0};
-  if (const std::optional<long double> value = ParseReal({token, size})) return {ReadStatus::kNumber, *value};
-  return {ReadStatus::kNotANumber, 0};
+  const std::optional<long double> value = ParseReal(token);
+  if (!value) return {ReadStatus::kNotANumber};
+  if (std::fabs(*value) > DBL_MAX && !std::isinf(*value))
+    return {ReadStatus::kNumber, true, *value < 0 ? -1.0 : 1.0};
+  return {ReadStatus::kNumber, false, static_cast<double>(*value)};  // a double exactly
 }
 
 }  // namespace detail
@@ -130,27 +136,12 @@ template <ByteStream Stream>
 template <ByteStream Stream>
 NumberRead<std::int32_t> ReadWholeNumber(Stream& stream) {
   if constexpr (BufferedByteStream<Stream>) {
-    std::int32_t value = 0;
-    if (const std::size_t size = ReadPlainWholeNumber(stream.Buffered(), value); size != 0) {
-      stream.Consume(size);
-      return {ReadStatus::kNumber, value};
+    if (const PlainNumber<std::int32_t> plain = ParsePlainWholeNumber(stream.Buffered()); plain.size != 0) {
+      stream.Consume(plain.size);
+      return {ReadStatus::kNumber, plain.value};
     }
   }
-  return detail::ReadWholeNumberFully(stream);
-}
-
-/// Reads the usual real, a plain decimal that lies whole in the stream's
-/// buffer (see ReadPlainReal), into `value`; false, with nothing consumed,
-/// for anything else.
-template <ByteStream Stream>
-bool TakePlainReal(Stream& stream, double& value) {
-  if constexpr (BufferedByteStream<Stream>) {
-    if (const std::size_t size = ReadPlainReal(stream.Buffered(), value); size != 0) {
-      stream.Consume(size);
-      return true;
-    }
-  }
-  return false;
+  return detail::ReadWholeNumberToken(stream);
 }
 
 /// The same for a real, with a token of at most 64 bytes: a token that runs
@@ -158,8 +149,16 @@ bool TakePlainReal(Stream& stream, double& value) {
 /// beyond it.
 template <ByteStream Stream>
 NumberRead<long double> ReadReal(Stream& stream) {
-  if (double value = 0; TakePlainReal(stream, value)) return {ReadStatus::kNumber, value};
-  return detail::ReadRealFully(stream);
+  if constexpr (BufferedByteStream<Stream>) {
+    if (const PlainNumber<double> plain = ParsePlainReal(stream.Buffered()); plain.size != 0) {
+      stream.Consume(plain.size);
+      return {ReadStatus::kNumber, plain.value};
+    }
+  }
+  const detail::RealToken read = detail::ReadRealToken(stream);
+  if (read.beyond_double_range)
+    return {read.status, std::copysign(LDBL_MAX, static_cast<long double>(read.value))};
+  return {read.status, read.value};
 }
 
 namespace detail {

@@ -78,61 +78,6 @@ double ExactQuotient(std::uint64_t significand, long decimal_exponent) {
                               : whole * kExactPowersOfTen[decimal_exponent];
 }
 
-// The usual real, taken in one pass from `next` on: an optional "-" and 1 to
-// 19 digits with at most one "." among them, worth at most 2^53 without the
-// point. Where they end, the first byte that is none of these (or `end`),
-// with the value, a double exactly; null when what is there is not that.
-const char* ReadPlainReal(const char* next, const char* end, double& value) {
-  const bool negative = next != end && *next == '-';
-  if (negative) ++next;
-  const char* const start = next;
-  std::uint64_t significand = 0;  // wraps past 19 digits, which are refused below
-  const auto take_digits = [&] {
-    for (unsigned digit = 0; next != end && (digit = static_cast<unsigned char>(*next) - 48U) < 10; ++next) {
-      significand = significand * 10 + digit;
-    }
-  };
-  take_digits();
-  const char* const point = next;
-  if (next != end && *next == '.') {
-    ++next;
-    take_digits();
-  }
-  const std::ptrdiff_t digits = (next - start) - (next == point ? 0 : 1);
-  if (digits == 0 || digits > kGatheredDigits || significand > kLargestExactWhole) return nullptr;
-  const auto decimals = static_cast<long>(next == point ? 0 : next - point - 1);  // at most the 19 digits
-  const double magnitude = ExactQuotient(significand, -decimals);
-  value = negative ? -magnitude : magnitude;
-  return next;
-}
-
-// The usual whole number: an optional "-" and 1 to 9 digits. Where they end,
-// with the value; null when what is there is not that.
-const char* ReadPlainWholeNumber(const char* next, const char* end, std::int32_t& value) {
-  constexpr long kPlainDigits = 9;  // below 2^31 whatever they are
-  const bool negative = next != end && *next == '-';
-  if (negative) ++next;
-  const char* const start = next;
-  const char* const last = end - start > kPlainDigits ? start + kPlainDigits : end;
-  std::int32_t magnitude = 0;
-  for (; next != last; ++next) {
-    const auto digit = static_cast<unsigned>(static_cast<unsigned char>(*next) - '0');
-    if (digit >= 10) break;
-    magnitude = magnitude * 10 + static_cast<std::int32_t>(digit);
-  }
-  if (next == start || (next == last && last != end && IsDigit(*next))) return nullptr;
-  value = negative ? -magnitude : magnitude;
-  return next;
-}
-
-// The length of the plain number that starts `bytes` when a byte from 0 to
-// 32 follows it within them, else 0.
-std::size_t PlainTokenSize(std::string_view bytes, const char* stop) {
-  if (stop == nullptr || stop == bytes.data() + bytes.size() || static_cast<unsigned char>(*stop) > ' ')
-    return 0;
-  return static_cast<std::size_t>(stop - bytes.data());
-}
-
 }  // namespace
 
 std::optional<std::int32_t> ParseWholeNumber(std::string_view token) {
@@ -148,17 +93,52 @@ std::optional<std::int32_t> ParseWholeNumber(std::string_view token) {
   return ParseDecimal(token);
 }
 
-std::size_t ReadPlainWholeNumber(std::string_view bytes, std::int32_t& value) {
-  return PlainTokenSize(bytes, ReadPlainWholeNumber(bytes.data(), bytes.data() + bytes.size(), value));
+// One pass over the bytes: the sign, at most nine digits, and the byte that
+// ends them, which must lie within the bytes.
+PlainNumber<std::int32_t> ParsePlainWholeNumber(std::string_view bytes) {
+  constexpr std::size_t kPlainDigits = 9;  // below 2^31 whatever they are
+  const char* next = bytes.data();
+  const char* const end = next + bytes.size();
+  const bool negative = next != end && *next == '-';
+  if (negative) ++next;
+  const char* const start = next;
+  const char* const last = static_cast<std::size_t>(end - start) > kPlainDigits ? start + kPlainDigits : end;
+  std::int32_t magnitude = 0;
+  for (unsigned digit = 0; next != last && (digit = static_cast<unsigned char>(*next) - 48U) < 10; ++next) {
+    magnitude = magnitude * 10 + static_cast<std::int32_t>(digit);
+  }
+  if (next == start || next == end || static_cast<unsigned char>(*next) > ' ') return {};
+  return {static_cast<std::size_t>(next - bytes.data()), negative ? -magnitude : magnitude};
 }
 
-std::size_t ReadPlainReal(std::string_view bytes, double& value) {
-  return PlainTokenSize(bytes, ReadPlainReal(bytes.data(), bytes.data() + bytes.size(), value));
+PlainNumber<double> ParsePlainReal(std::string_view bytes) {
+  const char* next = bytes.data();
+  const char* const end = next + bytes.size();
+  const bool negative = next != end && *next == '-';
+  if (negative) ++next;
+  const char* const start = next;
+  std::uint64_t significand = 0;  // wraps past 19 digits, which are refused below
+  const auto take_digits = [&] {
+    for (unsigned digit = 0; next != end && (digit = static_cast<unsigned char>(*next) - 48U) < 10; ++next) {
+      significand = significand * 10 + digit;
+    }
+  };
+  take_digits();
+  const char* const point = next;
+  if (next != end && *next == '.') {
+    ++next;
+    take_digits();
+  }
+  const bool has_point = next != point;
+  const std::ptrdiff_t digits = (next - start) - (has_point ? 1 : 0);
+  if (digits == 0 || digits > kGatheredDigits || significand > kLargestExactWhole) return {};
+  if (next == end || static_cast<unsigned char>(*next) > ' ') return {};
+  const auto decimals = static_cast<long>(has_point ? next - point - 1 : 0);  // at most the 19 digits
+  const double magnitude = ExactQuotient(significand, -decimals);
+  return {static_cast<std::size_t>(next - bytes.data()), negative ? -magnitude : magnitude};
 }
 
 std::optional<long double> ParseReal(std::string_view token) {
-  const char* const end = token.data() + token.size();
-  if (double plain = 0; !token.empty() && ReadPlainReal(token.data(), end, plain) == end) return plain;
   if (token.size() > kRealTokenSize) return std::nullopt;
   std::size_t at = 0;
   auto next_is = [&](auto predicate) { return at < token.size() && predicate(token[at]); };

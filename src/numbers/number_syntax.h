@@ -29,13 +29,21 @@ std::optional<std::int32_t> ParseWholeNumber(std::string_view token);
 /// are refused.
 std::optional<long double> ParseReal(std::string_view token);
 
-/// The usual answers, read where they lie: at the start of `bytes`, an
+/// A plain number at the start of some bytes: its length and value; a length
+/// of 0 when the bytes do not start with one.
+template <typename Value>
+struct PlainNumber {
+  std::size_t size = 0;
+  Value value = 0;
+};
+
+/// The usual answers, parsed where they lie: at the start of `bytes`, an
 /// optional "-" and 1 to 9 digits, or for a real 1 to 19 digits with at most
 /// one "." among them, worth at most 2^53 without the point; followed within
-/// `bytes` by a byte from 0 to 32. The number's length, with its value, as
-/// the parsers above would give it (a real's is a double exactly); 0 for
-/// anything else, which they then read.
-std::size_t ReadPlainWholeNumber(std::string_view bytes, std::int32_t& value);
-std::size_t ReadPlainReal(std::string_view bytes, double& value);
+/// `bytes` by a byte from 0 to 32. The value is the one the parsers above
+/// give (a real's is a double exactly). Anything else, which they then read,
+/// has a length of 0.
+PlainNumber<std::int32_t> ParsePlainWholeNumber(std::string_view bytes);
+PlainNumber<double> ParsePlainReal(std::string_view bytes);
 
 }  // namespace numbers

@@ -8,12 +8,17 @@
 
 namespace x87 {
 
-/// Rounds to double as a store does; a value beyond the double range faults
-/// here, and so does any fault still pending from earlier steps: the fwait
-/// makes the unit deliver it before the step is over.
+/// Stores `value` into `target`, rounded to double; a value beyond the double
+/// range faults here, and so does any fault still pending from earlier steps:
+/// the fwait makes the unit deliver it before the step is over.
+inline void StoreDouble(Extended value, double& target) {
+  asm volatile("fstpl %0\n\tfwait" : "=m"(target) : "t"(value) : "st");
+}
+
+/// The same store, into a double of its own that comes back.
 inline double ToDouble(Extended value) {
   double stored = 0;
-  asm volatile("fstpl %0\n\tfwait" : "=m"(stored) : "t"(value) : "st");
+  StoreDouble(value, stored);
   return stored;
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cfloat>
 #include <cmath>
@@ -12,6 +13,8 @@
 #include <ios>
 #include <limits>
 #include <optional>
+#include <random>
+#include <string>
 #include <string_view>
 
 #include "support/number_tokens.h"
@@ -212,6 +215,112 @@ TEST(ParseRealTest, ValueBeyondDoubleRangeComesBackBeyondIt) {
 TEST(ParseRealTest, RefusesEverythingElse) {
   for (const std::string_view token : kNotReals) {
     EXPECT_EQ(ParseReal(token), std::nullopt) << "token \"" << token << '"';
+  }
+}
+
+// What the plain parsers must give for `bytes`: the token that starts them,
+// when a byte from 0 to 32 follows it within them and it has the plain form,
+// with the value the token parsers give it; a length of 0 for anything else.
+template <typename Value>
+PlainNumber<Value> ExpectedPlain(std::string_view bytes, bool real) {
+  const auto separator =
+      std::find_if(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) <= ' '; });
+  const auto size = static_cast<std::size_t>(separator - bytes.begin());
+  if (size == bytes.size()) return {};
+  const std::string_view token = bytes.substr(0, size);
+  const std::string_view unsigned_part = token.substr(token.starts_with('-') ? 1 : 0);
+  const std::size_t points =
+      static_cast<std::size_t>(std::count(unsigned_part.begin(), unsigned_part.end(), '.'));
+  const std::size_t digits = unsigned_part.size() - points;
+  if (digits == 0 ||
+      unsigned_part.find_first_not_of(real ? "0123456789." : "0123456789") != std::string_view::npos)
+    return {};
+  if (real) {
+    if (points > 1 || digits > 19) return {};
+    std::string without_point(unsigned_part);
+    std::erase(without_point, '.');
+    if (std::stoull(without_point) > (std::uint64_t{1} << 53)) return {};
+    return {size, static_cast<Value>(*ParseReal(token))};
+  }
+  if (digits > 9) return {};
+  return {size, static_cast<Value>(*ParseWholeNumber(token))};
+}
+
+void ExpectPlainAsParsed(std::string_view bytes) {
+  SCOPED_TRACE(::testing::PrintToString(std::string(bytes)));
+  const PlainNumber<double> real = ParsePlainReal(bytes);
+  const PlainNumber<double> expected_real = ExpectedPlain<double>(bytes, true);
+  EXPECT_EQ(real.size, expected_real.size);
+  if (real.size != 0 && expected_real.size != 0) {
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(real.value), std::bit_cast<std::uint64_t>(expected_real.value));
+  }
+  const PlainNumber<std::int32_t> whole = ParsePlainWholeNumber(bytes);
+  const PlainNumber<std::int32_t> expected_whole = ExpectedPlain<std::int32_t>(bytes, false);
+  EXPECT_EQ(whole.size, expected_whole.size);
+  if (whole.size != 0 && expected_whole.size != 0) {
+    EXPECT_EQ(whole.value, expected_whole.value);
+  }
+}
+
+// The plain parsers read the usual answers the short way: whatever the bytes,
+// they give what the token parsers give, or leave the bytes to them. The
+// answers are cut at each length, so that every one is seen with its end
+// inside, at and past a word of eight bytes.
+TEST(ParsePlainTest, GivesWhatTheTokenParsersGive) {
+  using std::string_view_literals::operator""sv;
+  const std::string_view answers[] = {
+      "523.47\r\n5",
+      "-0\r\n",
+      "0.5 x",
+      ".5\n",
+      "5.\n",
+      "-.5\t",
+      ".\n",
+      "-\n",
+      "-.\n",
+      "1.2.3\n",
+      "1e5\n",
+      "1234567\r\n",
+      "12345678\r\n",
+      "1234.567\r\n",
+      "123456.7\r\n",
+      "1234567.\r\n",
+      ".1234567\r\n",
+      "-1234567\r\n",
+      "9007199254740992 ",
+      "9007199254740993 ",
+      "1234567890123456789 ",
+      "12345678901234567890 ",
+      "000000000000000000001 ",
+      "3\x8A\x8A\x8A\x8A\x8A\x8A\x8A\n",
+      "3.\x8A\x8A"
+      "1\n",
+      "\xFF"
+      "1\n",
+      "12\x7F\n",
+      "1\x1E\n",
+      "12\0"
+      "345678\n"sv,
+      "999999999 ",
+      "1000000000 ",
+      "-999999999 ",
+      "--1 ",
+      "+1 ",
+      "1-\n",
+      "0000000.5 ",
+  };
+  for (const std::string_view answer : answers) {
+    for (std::size_t size = 0; size <= answer.size(); ++size) ExpectPlainAsParsed(answer.substr(0, size));
+  }
+  std::mt19937_64 random(20261219);
+  constexpr std::string_view kBytes =
+      "0123456789012345678901234567890123456789...--- \r\n\t\0e+x\x8A\xFF\x1E\x7F"sv;
+  std::uniform_int_distribution<std::size_t> byte_of(0, kBytes.size() - 1);
+  std::uniform_int_distribution<std::size_t> size_of(0, 24);
+  for (int run = 0; run < 200000; ++run) {
+    std::string bytes(size_of(random), ' ');
+    for (char& byte : bytes) byte = kBytes[byte_of(random)];
+    ExpectPlainAsParsed(bytes);
   }
 }
 
