@@ -3,10 +3,12 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cfloat>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 
 #include "check/check.h"
@@ -111,11 +113,55 @@ PlainNumber<std::int32_t> ParsePlainWholeNumber(std::string_view bytes) {
   return {static_cast<std::size_t>(next - bytes.data()), negative ? -magnitude : magnitude};
 }
 
+// A real whose digits, point and ending byte lie in the eight bytes from
+// `next`, read as one word: its length from `next` and its value, a length of
+// 0 when what is there is not a plain real; none when the word holds too
+// little to tell.
+std::optional<PlainNumber<double>> ParseShortPlainReal(const char* next) {
+  static_assert(std::endian::native == std::endian::little, "the first byte is the word's lowest");
+  constexpr std::uint64_t kEachByte = 0x0101010101010101;
+  constexpr std::uint64_t kPointDigit = '.' ^ '0';
+  std::uint64_t word = 0;
+  std::memcpy(&word, next, sizeof word);
+  const std::uint64_t digits = word ^ (kEachByte * '0');  // a digit's byte is now its value
+  // Each byte that is no digit has its top bit set. A byte from 0x8A on
+  // carries into the next, so only the marks up to the first such byte hold.
+  std::uint64_t marks = ((digits + kEachByte * 0x76) | digits) & (kEachByte * 0x80);
+  if (marks == 0) return std::nullopt;
+  const int whole = std::countr_zero(marks) / 8;  // the digits before the first mark
+  int last = whole;                               // where the number's bytes end
+  std::uint64_t kept = digits;                    // its digits, first in the lowest byte
+  if (((digits >> (8 * whole)) & 0xFF) == kPointDigit) {
+    marks &= marks - 1;  // the point's mark, which carries nothing
+    if (marks == 0) return std::nullopt;
+    last = std::countr_zero(marks) / 8;
+    const std::uint64_t before_point = (std::uint64_t{1} << (8 * whole)) - 1;  // whole is below 7
+    kept = (digits & before_point) | ((digits >> 8) & ~before_point);
+  }
+  const int count = last - (last == whole ? 0 : 1);
+  if (count == 0 || static_cast<unsigned char>(next[last]) > ' ') return PlainNumber<double>{};
+  // The digits at the top, so that leading zeros fill the bottom, then added
+  // up by pairs, fours and eights.
+  std::uint64_t number = kept << (8 * (8 - count));  // 1 <= count <= 7
+  number = number * 10 + (number >> 8);
+  number = ((number & 0x000000FF000000FF) * (100 + (1000000ULL << 32)) +
+            ((number >> 16) & 0x000000FF000000FF) * (1 + (10000ULL << 32))) >>
+           32;
+  return PlainNumber<double>{static_cast<std::size_t>(last), ExactQuotient(number, -(count - whole))};
+}
+
 PlainNumber<double> ParsePlainReal(std::string_view bytes) {
   const char* next = bytes.data();
   const char* const end = next + bytes.size();
   const bool negative = next != end && *next == '-';
   if (negative) ++next;
+  if (end - next >= 8) {
+    if (const std::optional<PlainNumber<double>> plain = ParseShortPlainReal(next)) {
+      if (plain->size == 0) return {};
+      return {plain->size + (negative ? 1 : 0), negative ? -plain->value : plain->value};
+    }
+  }
+  // Longer reals, and those near the end of the bytes, a byte at a time.
   const char* const start = next;
   std::uint64_t significand = 0;  // wraps past 19 digits, which are refused below
   const auto take_digits = [&] {
