@@ -72,13 +72,16 @@ std::size_t PutFixed(char* out, bool negative, std::uint64_t hundredths) {
     field = (negative ? 1 : 0) + static_cast<std::size_t>(detail::DigitCount(whole)) + 3;
   }
   std::memset(out, ' ', 8);  // the field's blanks, and two bytes of room
+  // Each remainder is taken from its quotient: the compilers would divide
+  // once more for it.
   char* next = out + field - 2;
-  PutPair(next, hundredths % 100);
+  PutPair(next, hundredths - whole * 100);
   *--next = '.';
   while (whole >= 100) {
+    const std::uint64_t rest = whole / 100;
     next -= 2;
-    PutPair(next, whole % 100);
-    whole /= 100;
+    PutPair(next, whole - rest * 100);
+    whole = rest;
   }
   if (whole >= 10) {
     next -= 2;
