@@ -154,10 +154,9 @@ Binary Decompose(x87::Extended value) {
   return binary;
 }
 
-// The value times 10^scale rounded to an integer, ties to even, for a value
-// below 2^120 and a scale that leaves at most 19 digits (at most 10^19 once
-// rounded, below 2^64). With scale >= 0 the denominator is a power of two:
-// significand * 10^scale < 2^64 * 10^17 < 2^121 is shifted right.
+// At most 19 digits are at most 10^19 once rounded, below 2^64. With scale
+// >= 0 the denominator is a power of two: significand * 10^scale < 2^64 *
+// 10^17 < 2^121 is shifted right.
 std::uint64_t ScaledInteger(const Binary& binary, int scale) {
   TRIANGLE_CHECK(binary.significand == 0 || BinaryMagnitude(binary) < 120);
   if (scale >= 0) {

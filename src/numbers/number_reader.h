@@ -1,7 +1,8 @@
-// Reading one number from a byte stream: skip separators, take a token, parse
-// it; and discarding the rest of the answer line. The token has a fixed size
-// limit and the rest of the line is consumed as a stream, so memory never
-// grows with the input.
+// Reading one number from a byte stream: the usual answer parsed where it
+// lies in the stream's buffer, any other taken as a token past the separators
+// and parsed; and discarding the rest of the answer line. The token has a
+// fixed size limit and the rest of the line is consumed as a stream, so
+// memory never grows with the input.
 #pragma once
 
 #include <cfloat>
