@@ -1,6 +1,6 @@
-// The cost of reading a typed answer's token: the menu number and the reals
-// typed for sides and angles, on the tokens a user types and on the longest
-// ones the readers take.
+// The cost of reading a typed answer: the menu number and the reals typed for
+// sides and angles, the usual answers where they lie and any token in full, on
+// the tokens a user types and on the longest ones the readers take.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -30,6 +30,24 @@ BENCHMARK_CAPTURE(BM_ParseWholeNumber, long_zeros, std::string_view("00000000000
 // at the last digit of a long token.
 BENCHMARK_CAPTURE(BM_ParseWholeNumber, invalid_letter, std::string_view("3a"));
 BENCHMARK_CAPTURE(BM_ParseWholeNumber, out_of_range, std::string_view("00000000000000000000002147483648"));
+
+// The usual answers as the dialogue reads them first, where they lie in the
+// input buffer with their line's end and the next line behind them.
+void BM_ParsePlainReal(benchmark::State& state, std::string_view bytes) {
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(bytes);
+    auto plain = numbers::ParsePlainReal(bytes);
+    benchmark::DoNotOptimize(plain);
+  }
+}
+
+BENCHMARK_CAPTURE(BM_ParsePlainReal, integer, std::string_view("3\r\n4\r\n5\r\n"));
+BENCHMARK_CAPTURE(BM_ParsePlainReal, decimals, std::string_view("53.13\r\n4\r\n"));
+BENCHMARK_CAPTURE(BM_ParsePlainReal, negative, std::string_view("-0.001\r\n4\r\n"));
+// Near the buffer's end the word does not fit: a byte at a time.
+BENCHMARK_CAPTURE(BM_ParsePlainReal, at_the_end, std::string_view("53.13\r\n"));
+// Longer than the word: a byte at a time.
+BENCHMARK_CAPTURE(BM_ParsePlainReal, long_digits, std::string_view("1234.56789\r\n"));
 
 // Each real is also read as many times by the C library's strtod, just after
 // the timed loop, and the two are set side by side: strtod_ns is strtod's time
