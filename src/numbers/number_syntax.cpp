@@ -80,39 +80,6 @@ double ExactQuotient(std::uint64_t significand, long decimal_exponent) {
                               : whole * kExactPowersOfTen[decimal_exponent];
 }
 
-}  // namespace
-
-std::optional<std::int32_t> ParseWholeNumber(std::string_view token) {
-  const auto is_hex_mark = [](char c) { return c == 'x' || c == 'X'; };
-  if (!token.empty() && (token[0] == '$' || is_hex_mark(token[0]))) {
-    token.remove_prefix(1);
-    return ParseHexadecimal(token);
-  }
-  if (token.size() >= 2 && token[0] == '0' && is_hex_mark(token[1])) {
-    token.remove_prefix(2);
-    return ParseHexadecimal(token);
-  }
-  return ParseDecimal(token);
-}
-
-// One pass over the bytes: the sign, at most nine digits, and the byte that
-// ends them, which must lie within the bytes.
-PlainNumber<std::int32_t> ParsePlainWholeNumber(std::string_view bytes) {
-  constexpr std::size_t kPlainDigits = 9;  // below 2^31 whatever they are
-  const char* next = bytes.data();
-  const char* const end = next + bytes.size();
-  const bool negative = next != end && *next == '-';
-  if (negative) ++next;
-  const char* const start = next;
-  const char* const last = static_cast<std::size_t>(end - start) > kPlainDigits ? start + kPlainDigits : end;
-  std::int32_t magnitude = 0;
-  for (unsigned digit = 0; next != last && (digit = static_cast<unsigned char>(*next) - 48U) < 10; ++next) {
-    magnitude = magnitude * 10 + static_cast<std::int32_t>(digit);
-  }
-  if (next == start || next == end || static_cast<unsigned char>(*next) > ' ') return {};
-  return {static_cast<std::size_t>(next - bytes.data()), negative ? -magnitude : magnitude};
-}
-
 // A real whose digits, point and ending byte lie in the eight bytes from
 // `next`, read as one word: its length from `next` and its value, a length of
 // 0 when what is there is not a plain real; none when the word holds too
@@ -148,6 +115,39 @@ std::optional<PlainNumber<double>> ParseShortPlainReal(const char* next) {
             ((number >> 16) & 0x000000FF000000FF) * (1 + (10000ULL << 32))) >>
            32;
   return PlainNumber<double>{static_cast<std::size_t>(last), ExactQuotient(number, -(count - whole))};
+}
+
+}  // namespace
+
+std::optional<std::int32_t> ParseWholeNumber(std::string_view token) {
+  const auto is_hex_mark = [](char c) { return c == 'x' || c == 'X'; };
+  if (!token.empty() && (token[0] == '$' || is_hex_mark(token[0]))) {
+    token.remove_prefix(1);
+    return ParseHexadecimal(token);
+  }
+  if (token.size() >= 2 && token[0] == '0' && is_hex_mark(token[1])) {
+    token.remove_prefix(2);
+    return ParseHexadecimal(token);
+  }
+  return ParseDecimal(token);
+}
+
+// One pass over the bytes: the sign, at most nine digits, and the byte that
+// ends them, which must lie within the bytes.
+PlainNumber<std::int32_t> ParsePlainWholeNumber(std::string_view bytes) {
+  constexpr std::size_t kPlainDigits = 9;  // below 2^31 whatever they are
+  const char* next = bytes.data();
+  const char* const end = next + bytes.size();
+  const bool negative = next != end && *next == '-';
+  if (negative) ++next;
+  const char* const start = next;
+  const char* const last = static_cast<std::size_t>(end - start) > kPlainDigits ? start + kPlainDigits : end;
+  std::int32_t magnitude = 0;
+  for (unsigned digit = 0; next != last && (digit = static_cast<unsigned char>(*next) - 48U) < 10; ++next) {
+    magnitude = magnitude * 10 + static_cast<std::int32_t>(digit);
+  }
+  if (next == start || next == end || static_cast<unsigned char>(*next) > ' ') return {};
+  return {static_cast<std::size_t>(next - bytes.data()), negative ? -magnitude : magnitude};
 }
 
 PlainNumber<double> ParsePlainReal(std::string_view bytes) {
