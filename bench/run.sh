@@ -58,6 +58,20 @@ trap 'rm -rf "$work"' EXIT
 
 # --- sessions ---------------------------------------------------------------
 
+# What both session writers draw their answers with, in awk: a Park-Miller
+# generator, a value from lo to hi with 0, 1 or 2 decimals, a fraction of the
+# way from lo to hi, and an answer with its CR LF.
+session_functions='
+  function random() { seed = (seed * 16807) % 2147483647; return seed }
+  function pick(lo, hi,   places, scale) {
+    places = random() % 3
+    scale = 10 ^ places
+    return sprintf("%." places "f", (lo * scale + random() % ((hi - lo) * scale + 1)) / scale)
+  }
+  function fraction(lo, hi) { return lo + (hi - lo) * (random() % 1001) / 1000 }
+  function answer(value) { printf "%s\r\n", value }
+'
+
 # Writes a session of $1 solves with values from the seed $2 to standard
 # output, CR LF line ends, ending with the answer 6. The choices and values are
 # drawn from a Park-Miller generator, so every awk writes the same session.
@@ -65,16 +79,7 @@ trap 'rm -rf "$work"' EXIT
 # fault (a zero side or angle, three sides of which one is the sum of the
 # other two, a nearly isosceles ambiguous case).
 make_session() {
-  awk -v solves="$1" -v seed="$2" '
-    function random() { seed = (seed * 16807) % 2147483647; return seed }
-    # A value from lo to hi with 0, 1 or 2 decimals.
-    function pick(lo, hi,   places, scale) {
-      places = random() % 3
-      scale = 10 ^ places
-      return sprintf("%." places "f", (lo * scale + random() % ((hi - lo) * scale + 1)) / scale)
-    }
-    function fraction(lo, hi) { return lo + (hi - lo) * (random() % 1001) / 1000 }
-    function answer(value) { printf "%s\r\n", value }
+  awk -v solves="$1" -v seed="$2" "$session_functions"'
     function three_sides(   ab, bc, ca, low) {
       ab = pick(1, 100); bc = pick(1, 100)
       if (random() % 8 == 0) {  # one side too long: not a triangle
@@ -126,19 +131,11 @@ make_session() {
 # Two sides and an angle not between them: CA, opposite the angle, longer
 # than BC, so that exactly one triangle fits. Two angles: their sum below 180.
 make_valid_session() {
-  awk -v solves="$1" -v seed="$2" '
-    function random() { seed = (seed * 16807) % 2147483647; return seed }
-    function pick(lo, hi,   places, scale) {
-      places = random() % 3
-      scale = 10 ^ places
-      return sprintf("%." places "f", (lo * scale + random() % ((hi - lo) * scale + 1)) / scale)
-    }
-    function fraction(lo, hi) { return lo + (hi - lo) * (random() % 1001) / 1000 }
+  awk -v solves="$1" -v seed="$2" "$session_functions"'
     # A value with 2 decimals well inside lo to hi.
     function inside(lo, hi) { return sprintf("%.2f", lo + (hi - lo) * fraction(0.1, 0.9)) }
     function min(a, b) { return a < b ? a : b }
     function max(a, b) { return a > b ? a : b }
-    function answer(value) { printf "%s\r\n", value }
     # pick gives text, which awk would compare as text: hence the + 0.
     function three_sides(   ab, bc) {
       ab = pick(1, 1000); bc = pick(1, 1000)
