@@ -32,8 +32,8 @@
 #include <utility>
 
 #include "console/console.h"
-#include "menu_texts.h"
-#include "run_menu.h"
+#include "dialogue/menu.h"
+#include "dialogue/texts.h"
 #include "support/failure_report.h"
 #include "support/memory_system.h"
 
@@ -114,8 +114,8 @@ struct Session {
 Session RunSession(std::span<const std::uint8_t> input, std::span<const std::uint8_t> reads, bool console,
                    bool drawing) {
   CutInputSystem system(input, reads, console);
-  const int status =
-      drawing ? console::RunInProcess(RunMenu, system, "page.html") : console::RunInProcess(RunMenu, system);
+  const int status = drawing ? console::RunInProcess(dialogue::RunMenu, system, "page.html")
+                             : console::RunInProcess(dialogue::RunMenu, system);
   return {status, std::move(system.Memory().output), std::move(system.Memory().page)};
 }
 

@@ -5,7 +5,7 @@
 #include "command_line.h"
 #include "console/console.h"
 #include "console/platform.h"
-#include "run_menu.h"
+#include "dialogue/menu.h"
 
 int main(int argc, char** argv) {
   // Before anything is written, so that a closed pipe or a file-size limit
@@ -13,5 +13,5 @@ int main(int argc, char** argv) {
   console::PrepareProcess();
   const Invocation invocation = AnswerCommandLine(argc, argv);
   if (invocation.status) return *invocation.status;
-  console::RunProgram(RunMenu, invocation.page);
+  console::RunProgram(dialogue::RunMenu, invocation.page);
 }

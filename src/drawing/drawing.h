@@ -7,34 +7,14 @@
 #include <string_view>
 
 #include "drawing/figure_text.h"  // IWYU pragma: export
+#include "triangle/question.h"
 
 namespace drawing {
 
-/// One question of the dialogue: the menu choice (1 to 5) and the three
-/// values typed, in the order the choice asks for them, angles in degrees.
-struct Question {
-  int choice = 0;
-  double given[3] = {};
-};
-
-/// The seven values of a report as it prints them: the angles in degrees,
-/// the sides, the area.
-struct ReportValues {
-  double angle_a = 0;
-  double angle_b = 0;
-  double angle_c = 0;
-  double side_ab = 0;
-  double side_bc = 0;
-  double side_ca = 0;
-  double area = 0;
-};
-
-/// Which of a question's reports a figure shows.
-enum class Solution {
-  kOnly,         // the one report of its question
-  kFirstOfTwo,   // choice 3's first of two
-  kSecondOfTwo,  // and its second
-};
+using triangle::Choice;
+using triangle::Question;
+using triangle::ReportValues;
+using triangle::Solution;
 
 /// The page up to its first figure, and what follows its last.
 std::string_view PageHead();

@@ -32,8 +32,8 @@ constexpr Given kGiven[5][3] = {
 // "<figure><figcaption><b>２辺１角</b> 角 B = 30.00゜、辺 BC = 10.00、
 // 辺 CA = 6.00 (2 つの解の 1 つ目)</figcaption>"
 void AddCaption(FigureText& figure, const Question& question, Solution solution) {
-  TRIANGLE_CHECK(question.choice >= 1 && question.choice <= 5);
-  const int index = question.choice - 1;
+  const int index = static_cast<int>(question.choice) - 1;
+  TRIANGLE_CHECK(index >= 0 && index < 5);
   figure.Add("<figure>\n<figcaption><b>");
   figure.Add(texts::kChoiceNames[index]);
   figure.Add("</b> ");

@@ -1,7 +1,7 @@
 // The cosine rule: the arc-cosine formula and the completion step.
 #include "triangle/cosine_rule.h"
 
-#include "triangle/report.h"
+#include "triangle/report_step.h"
 #include "x87/x87.h"
 
 namespace triangle {
@@ -17,12 +17,12 @@ Extended ArcCosine(double x) {
   return kPi / 2 - x87::ArcTangent2(q, 1);
 }
 
-void CompleteByCosineRule(Triangle& t, const drawing::Question& question, drawing::Solution solution) {
+void CompleteByCosineRule(Triangle& t, const Question& question, Answer& answer, Solution solution) {
   const Extended ab = t.AB, bc = t.BC, ca = t.CA;
   const double cos_a = ToDouble((ca * ca + ab * ab - bc * bc) / (2 * ca * ab));
   t.A = ToDouble(ArcCosine(cos_a));
   t.C = ToDouble(kPi - t.A - t.B);
-  PrintReport(t, question, solution);
+  HandReport(t, question, answer, solution);
 }
 
 }  // namespace triangle

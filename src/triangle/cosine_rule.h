@@ -1,8 +1,8 @@
-// The cosine rule: the arc cosine and the completion step that menu choices
-// 1, 2 and 3 share.
+// The cosine rule: the arc cosine and the completion step that choices 1, 2
+// and 3 share.
 #pragma once
 
-#include "drawing/drawing.h"
+#include "triangle/question.h"
 #include "triangle/record.h"
 #include "x87/extended.h"
 
@@ -13,9 +13,8 @@ namespace triangle {
 /// invalid operation beyond).
 x87::Extended ArcCosine(double x);
 
-/// From AB, BC, CA and B: sets A and C, then prints the report of
-/// `question`.
-void CompleteByCosineRule(Triangle& t, const drawing::Question& question,
-                          drawing::Solution solution = drawing::Solution::kOnly);
+/// From AB, BC, CA and B: sets A and C, then hands the report to `answer`.
+void CompleteByCosineRule(Triangle& t, const Question& question, Answer& answer,
+                          Solution solution = Solution::kOnly);
 
 }  // namespace triangle

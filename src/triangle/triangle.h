@@ -1,24 +1,17 @@
-// Solving a plane triangle ABC: the five case procedures, one per menu choice.
-// Each asks for its three values, solves and prints the report, or says that
-// the data form no triangle, and hands the same to the page of drawings.
+// Solving a plane triangle ABC: the five cases, each from its three values,
+// handing each solved triangle, or the refusal of data that form none, to
+// the question's answer. The room computes on the x87 unit and knows nothing
+// of how an answer is shown.
 #pragma once
+
+#include "triangle/angles.h"    // IWYU pragma: export
+#include "triangle/question.h"  // IWYU pragma: export
+#include "triangle/record.h"    // IWYU pragma: export
 
 namespace triangle {
 
-/// Menu choice 1: the sides AB, BC, CA.
-void SolveThreeSides();
-/// Menu choice 2: the sides AB and BC and the angle B between them.
-void SolveTwoSidesIncludedAngle();
-/// Menu choice 3: the angle B, the side BC next to it and the side CA opposite.
-void SolveTwoSidesOneAngle();
-/// Menu choice 4: the angles B and C and the side BC between them.
-void SolveTwoAnglesIncludedSide();
-/// Menu choice 5: the angles A and B and the side BC opposite A.
-void SolveTwoAnglesOneSide();
-
-/// The head of the page that draws the run's triangles, before the first
-/// question; its end, after the last. Each does nothing without a page.
-void StartPage();
-void FinishPage();
+/// Solves `question` by its case and hands the outcome to `answer`. An
+/// arithmetic fault stops it where it happens.
+void Solve(const Question& question, Answer& answer);
 
 }  // namespace triangle

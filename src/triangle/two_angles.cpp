@@ -1,12 +1,10 @@
-// Menu choices 4 and 5: two angles and a side, completed by the sine rule.
-#include "console/console.h"
+// Choices 4 and 5: two angles and a side, completed by the sine rule.
 #include "triangle/angles.h"
-#include "triangle/report.h"
-#include "triangle/texts.h"
-#include "triangle/triangle.h"
+#include "triangle/cases.h"
+#include "triangle/report_step.h"
 #include "x87/x87.h"
 
-namespace triangle {
+namespace triangle::detail {
 
 using x87::kPi;
 using x87::Sine;
@@ -14,44 +12,32 @@ using x87::ToDouble;
 
 namespace {
 
-// From BC, A, B and C: sets CA and AB, then prints the report.
-void CompleteBySineRule(Triangle& t, const drawing::Question& question) {
+// From BC, A, B and C: sets CA and AB, then hands the report on.
+void CompleteBySineRule(Triangle& t, const Question& question, Answer& answer) {
   const double k = ToDouble(t.BC / Sine(t.A));
   t.CA = ToDouble(Sine(t.B) * k);
   t.AB = ToDouble(Sine(t.C) * k);
-  PrintReport(t, question);
+  HandReport(t, question, answer);
 }
 
 }  // namespace
 
-void SolveTwoAnglesIncludedSide() {
+void SolveTwoAnglesIncludedSide(const Question& question, Answer& answer) {
   Triangle t;
-  double b_degrees = 0;
-  double c_degrees = 0;
-  console::AskReal(texts::AskAngleB, b_degrees);
-  console::AskReal(texts::AskSideBC, t.BC);
-  console::AskReal(texts::AskAngleC, c_degrees);
-  const drawing::Question question{4, {b_degrees, t.BC, c_degrees}};
-
-  t.B = Radians(b_degrees);
-  t.C = Radians(c_degrees);
+  t.BC = question.given[1];
+  t.B = Radians(question.given[0]);
+  t.C = Radians(question.given[2]);
   t.A = ToDouble(kPi - t.B - t.C);
-  CompleteBySineRule(t, question);
+  CompleteBySineRule(t, question, answer);
 }
 
-void SolveTwoAnglesOneSide() {
+void SolveTwoAnglesOneSide(const Question& question, Answer& answer) {
   Triangle t;
-  double a_degrees = 0;
-  double b_degrees = 0;
-  console::AskReal(texts::AskAngleA, a_degrees);
-  console::AskReal(texts::AskAngleB, b_degrees);
-  console::AskReal(texts::AskSideBC, t.BC);
-  const drawing::Question question{5, {a_degrees, b_degrees, t.BC}};
-
-  t.A = Radians(a_degrees);
-  t.B = Radians(b_degrees);
+  t.BC = question.given[2];
+  t.A = Radians(question.given[0]);
+  t.B = Radians(question.given[1]);
   t.C = ToDouble(kPi - t.A - t.B);
-  CompleteBySineRule(t, question);
+  CompleteBySineRule(t, question, answer);
 }
 
-}  // namespace triangle
+}  // namespace triangle::detail

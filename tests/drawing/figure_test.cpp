@@ -55,7 +55,7 @@ TEST(FigureTest, CaptionNamesTheChoiceAndItsGivenValues) {
   for (const auto& [choice, caption] : cases) {
     SCOPED_TRACE(choice);
     FigureText figure;
-    DrawNotATriangle(figure, {choice, {1, 2, 3}});
+    DrawNotATriangle(figure, {static_cast<Choice>(choice), {1, 2, 3}});
     EXPECT_EQ(Text(figure), "<figure>\n<figcaption>" + std::string(caption) +
                                 "</figcaption>\n<p class=\"no\">三角形になりません</p>\n</figure>\n");
   }
@@ -73,7 +73,7 @@ TEST(FigureTest, ChoiceThreesTwoReportsAreMarkedAsOnePair) {
   };
   for (const auto& [solution, mark] : cases) {
     FigureText figure;
-    DrawReport(figure, {3, {30, 10, 6}}, values, solution);
+    DrawReport(figure, {Choice::kTwoSidesOneAngle, {30, 10, 6}}, values, solution);
     EXPECT_NE(Text(figure).find("辺 CA = 6.00" + std::string(mark)), std::string::npos) << Text(figure);
   }
 }
@@ -82,7 +82,8 @@ TEST(FigureTest, ChoiceThreesTwoReportsAreMarkedAsOnePair) {
 // place of the drawing, and computes no measure.
 TEST(FigureTest, UndrawableReportSaysWhyAndHasNoPolygon) {
   FigureText figure;
-  DrawReport(figure, {4, {100, 10, 100}}, {-20, 100, 100, -28.79, 10, -28.79, -141.77});
+  DrawReport(figure, {Choice::kTwoAnglesIncludedSide, {100, 10, 100}},
+             {-20, 100, 100, -28.79, 10, -28.79, -141.77});
   const std::string text = Text(figure);
   EXPECT_EQ(text.find("<svg"), std::string::npos);
   EXPECT_EQ(text.find("<polygon"), std::string::npos);
@@ -99,8 +100,8 @@ TEST(FigureTest, UndrawableReportSaysWhyAndHasNoPolygon) {
 TEST(FigureTest, LargestFigureFitsWhole) {
   constexpr double kSide = 1.3e36;
   FigureText figure;
-  DrawReport(figure, {3, {-1.3e36, -1.3e36, -1.3e36}}, {60, 60, 60, kSide, kSide, kSide, 7.3e71},
-             Solution::kSecondOfTwo);
+  DrawReport(figure, {Choice::kTwoSidesOneAngle, {-1.3e36, -1.3e36, -1.3e36}},
+             {60, 60, 60, kSide, kSide, kSide, 7.3e71}, Solution::kSecondOfTwo);
   const std::string text = Text(figure);
   EXPECT_NE(text.find("<polygon"), std::string::npos);
   EXPECT_NE(text.find(">1300000000000000070000000000000000000.00</text>"), std::string::npos);

@@ -16,7 +16,7 @@
 
 #include "console/console.h"
 #include "console/posix_system.h"
-#include "run_menu.h"
+#include "dialogue/menu.h"
 #include "support/dialogue.h"
 
 namespace console {
@@ -133,9 +133,9 @@ Outcome RunSession(const PosixCalls& calls, Injection injection, bool drawing = 
   int status = 0;
   if (drawing) {
     system.AttachPage(kPage);
-    status = RunInProcess(RunMenu, system, "page.html");
+    status = RunInProcess(dialogue::RunMenu, system, "page.html");
   } else {
-    status = RunInProcess(RunMenu, system);
+    status = RunInProcess(dialogue::RunMenu, system);
   }
   return {status, MaskLocation(Build::kCp932, script.output)};
 }

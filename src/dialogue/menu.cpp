@@ -1,23 +1,19 @@
 // The banner and the menu loop with its dispatch.
-#include "run_menu.h"
+#include "dialogue/menu.h"
 
 #include <cstdint>
 #include <optional>
 
 #include "console/console.h"
-#include "menu_texts.h"
+#include "dialogue/ask.h"
+#include "dialogue/printed_report.h"
+#include "dialogue/texts.h"
 #include "triangle/triangle.h"
 
+namespace dialogue {
 namespace {
 
 constexpr std::int32_t kEndChoice = 6;
-
-// The case procedure of each menu choice from 1 to 5.
-constexpr void (*kCaseProcedures[])() = {
-    triangle::SolveThreeSides,       triangle::SolveTwoSidesIncludedAngle,
-    triangle::SolveTwoSidesOneAngle, triangle::SolveTwoAnglesIncludedSide,
-    triangle::SolveTwoAnglesOneSide,
-};
 
 // Flattened: its eight statements are written out in place, with no call
 // between them but the checks' cold ends.
@@ -35,8 +31,9 @@ constexpr void (*kCaseProcedures[])() = {
 }  // namespace
 
 void RunMenu() {
-  triangle::StartPage();
+  AppendPageHead();
   console::WriteLine(texts::Banner);
+  PrintedReport report;
   while (true) {
     PrintMenu();
     const std::optional<std::int32_t> choice = console::AskMenuNumber(texts::MenuPrompt);
@@ -45,8 +42,12 @@ void RunMenu() {
       break;
     }
     if (*choice == kEndChoice) break;
-    if (*choice >= 1 && *choice <= 5) kCaseProcedures[*choice - 1]();
+    if (*choice >= 1 && *choice <= 5) {
+      triangle::Solve(AskQuestion(static_cast<triangle::Choice>(*choice)), report);
+    }
   }
-  triangle::FinishPage();
+  AppendPageEnd();
   console::EndRun();
 }
+
+}  // namespace dialogue

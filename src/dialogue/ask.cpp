@@ -1,0 +1,36 @@
+// Asking a question's three values.
+#include "dialogue/ask.h"
+
+#include <string_view>
+
+#include "console/console.h"
+#include "dialogue/texts.h"
+
+namespace dialogue {
+namespace {
+
+using triangle::Choice;
+
+// The prompts of each choice from 1 to 5, in its order; the texts' own
+// addresses, so the table is constant.
+constexpr const std::string_view* kPrompts[5][3] = {
+    {&texts::AskSideAB, &texts::AskSideBC, &texts::AskSideCA},
+    {&texts::AskSideAB, &texts::AskAngleB, &texts::AskSideBC},
+    {&texts::AskAngleB, &texts::AskSideBC, &texts::AskSideCA},
+    {&texts::AskAngleB, &texts::AskSideBC, &texts::AskAngleC},
+    {&texts::AskAngleA, &texts::AskAngleB, &texts::AskSideBC},
+};
+
+}  // namespace
+
+triangle::Question AskQuestion(Choice choice, Prompts prompts) {
+  const int index = static_cast<int>(choice) - 1;
+  triangle::Question question{choice, {}};
+  for (int i = 0; i < 3; ++i) {
+    console::AskReal(prompts == Prompts::kShown ? *kPrompts[index][i] : std::string_view{},
+                     question.given[i]);
+  }
+  return question;
+}
+
+}  // namespace dialogue

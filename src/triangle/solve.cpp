@@ -1,0 +1,17 @@
+// The choice of a case.
+#include "triangle/cases.h"
+#include "triangle/triangle.h"
+
+namespace triangle {
+
+void Solve(const Question& question, Answer& answer) {
+  switch (question.choice) {
+    case Choice::kThreeSides: detail::SolveThreeSides(question, answer); return;
+    case Choice::kTwoSidesIncludedAngle: detail::SolveTwoSidesIncludedAngle(question, answer); return;
+    case Choice::kTwoSidesOneAngle: detail::SolveTwoSidesOneAngle(question, answer); return;
+    case Choice::kTwoAnglesIncludedSide: detail::SolveTwoAnglesIncludedSide(question, answer); return;
+    case Choice::kTwoAnglesOneSide: detail::SolveTwoAnglesOneSide(question, answer); return;
+  }
+}
+
+}  // namespace triangle
