@@ -9,11 +9,14 @@
 
 #include "x87/control_word.h"
 #include "x87/faults.h"
+#include "x87/recovery.h"
 
 namespace x87 {
 namespace {
 
 ArithmeticFaultHandler fault_handler = nullptr;
+RecoveryPoint* recovery_point = nullptr;
+RecoveredFault* recovered_fault = nullptr;
 struct sigaction previous_action {};
 sigset_t previous_mask{};
 stack_t previous_signal_stack{};
@@ -24,6 +27,16 @@ std::uint16_t previous_control_word = 0;
 // running close to its stack limit has no room for. 64 KiB holds that frame
 // and the report with room to spare.
 alignas(16) char signal_stack[64 * 1024];
+
+// Lets SIGFPE through; returns the mask before.
+sigset_t UnblockArithmeticSignal() {
+  sigset_t arithmetic_signal;
+  sigemptyset(&arithmetic_signal);
+  sigaddset(&arithmetic_signal, SIGFPE);
+  sigset_t before;
+  sigprocmask(SIG_UNBLOCK, &arithmetic_signal, &before);
+  return before;
+}
 
 // Only the unit's own exceptions are faults of the computation; a SIGFPE sent
 // by another process (si_code 0 or below) or an integer trap is not.
@@ -55,6 +68,10 @@ void OnArithmeticSignal(int signal, siginfo_t* info, void* context) {
   const auto* machine = &static_cast<ucontext_t*>(context)->uc_mcontext;
   std::uintptr_t location = machine->fpregs != nullptr ? machine->fpregs->rip : 0;
   if (location == 0) location = static_cast<std::uintptr_t>(machine->gregs[REG_RIP]);
+  if (recovery_point != nullptr) {
+    *recovered_fault = {fault, location};
+    siglongjmp(*recovery_point, 1);  // leaves SIGFPE blocked, as it is in here
+  }
   fault_handler(fault, location);
 }
 
@@ -73,14 +90,22 @@ void TrapArithmeticFaults(ArithmeticFaultHandler handler) {
   sigaction(SIGFPE, &action, &previous_action);
   // A parent may have started the program with SIGFPE blocked, which would
   // turn the first fault into a silent death.
-  sigset_t arithmetic_signal;
-  sigemptyset(&arithmetic_signal);
-  sigaddset(&arithmetic_signal, SIGFPE);
-  sigprocmask(SIG_UNBLOCK, &arithmetic_signal, &previous_mask);
+  previous_mask = UnblockArithmeticSignal();
   previous_control_word = detail::LoadTrappingControlWord();
 }
 
+void RecoverFaultsAt(RecoveryPoint* point, RecoveredFault* recovered) {
+  recovery_point = point;
+  recovered_fault = recovered;
+}
+
+void ResumeAfterFault() {
+  detail::ResetUnit(detail::kTrappingControlWord);
+  UnblockArithmeticSignal();
+}
+
 void ReleaseArithmeticFaults() {
+  recovery_point = nullptr;
   detail::ResetUnit(previous_control_word);
   // A harness's run that a fault ended has left the handler by a jump, with
   // SIGFPE still blocked as it is while the handler runs.

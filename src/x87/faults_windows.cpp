@@ -13,6 +13,7 @@
 
 #include "x87/control_word.h"
 #include "x87/faults.h"
+#include "x87/recovery.h"
 
 namespace x87 {
 namespace {
@@ -20,6 +21,8 @@ namespace {
 ArithmeticFaultHandler fault_handler = nullptr;
 void* vectored_handler = nullptr;
 std::uint16_t previous_control_word = 0;
+RecoveryPoint* recovery_point = nullptr;
+RecoveredFault* recovered_fault = nullptr;
 
 // Only the unit's own exceptions are faults of the computation. A stack
 // check is the unit's invalid operation on its register stack.
@@ -51,10 +54,31 @@ std::uintptr_t FaultingInstruction(const EXCEPTION_POINTERS& exception) {
   return reinterpret_cast<std::uintptr_t>(exception.ExceptionRecord->ExceptionAddress);
 }
 
+// Where a recovered fault resumes: on the faulting thread's stack, outside
+// the exception's dispatch, it goes back to the recovery point.
+[[noreturn]] void ReturnToRecoveryPoint() { __builtin_longjmp(*recovery_point, 1); }
+
+// The faulting thread resumes in ReturnToRecoveryPoint, as if called there,
+// below the faulting frame, on a clean unit: the trapping control word, no
+// exception pending, the register stack empty (the abridged tag word).
+LONG ResumeAtRecoveryPoint(CONTEXT& context) {
+  context.FltSave.ControlWord = detail::kTrappingControlWord;
+  context.FltSave.StatusWord = 0;
+  context.FltSave.TagWord = 0;
+  constexpr DWORD64 kBelowTheFrame = 128;
+  context.Rsp = ((context.Rsp - kBelowTheFrame) & ~DWORD64{15}) - 8;  // aligned as after a call
+  context.Rip = reinterpret_cast<DWORD64>(&ReturnToRecoveryPoint);
+  return EXCEPTION_CONTINUE_EXECUTION;
+}
+
 LONG CALLBACK OnException(EXCEPTION_POINTERS* exception) {
   ArithmeticFault fault{};
   if (!FaultOf(exception->ExceptionRecord->ExceptionCode, fault)) return EXCEPTION_CONTINUE_SEARCH;
   const std::uintptr_t location = FaultingInstruction(*exception);
+  if (recovery_point != nullptr) {
+    *recovered_fault = {fault, location};
+    return ResumeAtRecoveryPoint(*exception->ContextRecord);
+  }
   // The handler never goes back to the faulting step; the report runs on a
   // clean unit, with no exception left pending to fault again.
   asm volatile("fninit");
@@ -70,7 +94,15 @@ void TrapArithmeticFaults(ArithmeticFaultHandler handler) {
   previous_control_word = detail::LoadTrappingControlWord();
 }
 
+void RecoverFaultsAt(RecoveryPoint* point, RecoveredFault* recovered) {
+  recovery_point = point;
+  recovered_fault = recovered;
+}
+
+void ResumeAfterFault() { detail::ResetUnit(detail::kTrappingControlWord); }
+
 void ReleaseArithmeticFaults() {
+  recovery_point = nullptr;
   detail::ResetUnit(previous_control_word);
   if (vectored_handler != nullptr) RemoveVectoredExceptionHandler(vectored_handler);
   vectored_handler = nullptr;

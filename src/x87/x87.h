@@ -5,3 +5,4 @@
 #include "x87/extended.h"      // IWYU pragma: export
 #include "x87/faults.h"        // IWYU pragma: export
 #include "x87/instructions.h"  // IWYU pragma: export
+#include "x87/recovery.h"      // IWYU pragma: export
