@@ -75,13 +75,19 @@ void ReportIoError(IoError error, std::uintptr_t location) {
   ReportFailure(kInOutError, location, {numbered, size});
 }
 
-void ReportArithmeticFault(x87::ArithmeticFault fault, std::uintptr_t location) {
+FaultText TextOf(x87::ArithmeticFault fault) {
   switch (fault) {
-    case x87::ArithmeticFault::kZeroDivide: ReportFailure("EZeroDivide", location, texts::ZeroDivide);
-    case x87::ArithmeticFault::kOverflow: ReportFailure("EOverflow", location, texts::Overflow);
+    case x87::ArithmeticFault::kZeroDivide:
+      return {"EZeroDivide", texts::ZeroDivide, texts::utf8::ZeroDivide};
+    case x87::ArithmeticFault::kOverflow: return {"EOverflow", texts::Overflow, texts::utf8::Overflow};
     case x87::ArithmeticFault::kInvalidOp: break;
   }
-  ReportFailure("EInvalidOp", location, texts::InvalidOp);
+  return {"EInvalidOp", texts::InvalidOp, texts::utf8::InvalidOp};
+}
+
+void ReportArithmeticFault(x87::ArithmeticFault fault, std::uintptr_t location) {
+  const FaultText text = TextOf(fault);
+  ReportFailure(text.class_name, location, text.message);
 }
 
 }  // namespace console

@@ -25,4 +25,13 @@ namespace console {
 /// The report for an arithmetic fault ("EZeroDivide", "EInvalidOp", "EOverflow").
 [[noreturn]] void ReportArithmeticFault(x87::ArithmeticFault fault, std::uintptr_t location);
 
+/// What the report says of an arithmetic fault: its class, and its message
+/// without the full stop, in the program's encoding and in UTF-8.
+struct FaultText {
+  std::string_view class_name;
+  std::string_view message;
+  std::string_view message_utf8;
+};
+FaultText TextOf(x87::ArithmeticFault fault);
+
 }  // namespace console

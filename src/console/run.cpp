@@ -25,7 +25,11 @@ void Begin(System& system, std::optional<std::string_view> page) {
 }  // namespace
 
 void RunProgram(Dialogue dialogue, std::optional<std::string_view> page) {
-  Begin(ProcessSystem(), page);
+  RunProgram(dialogue, ProcessSystem(), page);
+}
+
+void RunProgram(Dialogue dialogue, System& system, std::optional<std::string_view> page) {
+  Begin(system, page);
   dialogue();
   EndRun();
 }

@@ -17,6 +17,10 @@ using Dialogue = void (*)();
 /// and opened the page named `page` (OpenPage), if the run has one.
 [[noreturn]] void RunProgram(Dialogue dialogue, std::optional<std::string_view> page = std::nullopt);
 
+/// The same on `system`, which stands for the process's own streams (it may
+/// serve the answers from memory, or gather the output in larger blocks).
+[[noreturn]] void RunProgram(Dialogue dialogue, System& system, std::optional<std::string_view> page);
+
 /// Runs `dialogue` on `system` inside this process and returns the status
 /// the run ends with, 0 or 1, for harnesses (tests, fuzzers) that run many
 /// sessions in one process; `page` names the system's page, if it has one.

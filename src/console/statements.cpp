@@ -121,10 +121,15 @@ void EndInputLine() {
 // A refused last write is a failure like any other: its report ends the run
 // with status 1. The report's own last write may be refused too; then nothing
 // more can be said.
-void EndRun() {
+void EndRun(int status) {
   run.output.WriteOut();
   ConsoleCheck();
-  detail::FinishRun(0);
+  detail::FinishRun(status);
+}
+
+void WriteOut() {
+  run.output.WriteOut();
+  ConsoleCheck();
 }
 
 }  // namespace console

@@ -36,9 +36,14 @@ void AskReal(std::string_view prompt, double& target);
 /// program on a terminal (the shell's prompt) starts on a line of its own.
 void EndInputLine();
 
-/// Ends the run normally: writes out the buffered output and ends with status
-/// 0, or, when that last write is refused, with that error's failure report
-/// and status 1.
-[[noreturn]] void EndRun();
+/// Writes out the buffered output now, as before a read that may wait for
+/// an answer the output asks for; a refused write ends the run with its
+/// failure report.
+void WriteOut();
+
+/// Ends the run normally: writes out the buffered output and ends with
+/// `status`, or, when that last write is refused, with that error's failure
+/// report and status 1.
+[[noreturn]] void EndRun(int status = 0);
 
 }  // namespace console

@@ -6,5 +6,8 @@
 namespace texts {
 #define TEXT(name, utf8) extern const std::string_view name;
 #include "console/texts.def"
+namespace utf8 {
+#include "console/texts.def"
+}  // namespace utf8
 #undef TEXT
 }  // namespace texts
