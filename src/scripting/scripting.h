@@ -2,4 +2,5 @@
 #pragma once
 
 #include "scripting/byte_source.h"  // IWYU pragma: export
+#include "scripting/fields.h"       // IWYU pragma: export
 #include "scripting/line_reader.h"  // IWYU pragma: export

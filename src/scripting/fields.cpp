@@ -1,0 +1,81 @@
+// A question's line as fields: a KIND and three values, apart by blanks and
+// tabs, or by commas as a spreadsheet writes them.
+#include "scripting/fields.h"
+
+#include <algorithm>
+
+#include "numbers/number_syntax.h"
+
+namespace scripting {
+namespace {
+
+constexpr std::string_view kBlanks = " \t";
+constexpr std::size_t kAll = std::string_view::npos;
+
+std::string_view Trimmed(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(kBlanks);
+  if (first == kAll) return {};
+  return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
+
+std::string_view Unquoted(std::string_view field) {
+  if (field.size() >= 2 && field.front() == '"' && field.back() == '"') {
+    return field.substr(1, field.size() - 2);
+  }
+  return field;
+}
+
+void Add(Fields& fields, std::string_view field) {
+  if (fields.count < kKeptFields) fields.field[fields.count] = Unquoted(field);
+  ++fields.count;
+}
+
+// Where the comma that ends the first field of `rest` lies (kAll for the last
+// field): a field that opens with a quote holds every byte up to the next
+// quote, commas too; a quote that is never closed is a byte like any other.
+std::size_t CommaAfterField(std::string_view rest) {
+  const std::size_t start = rest.find_first_not_of(kBlanks);
+  std::size_t from = 0;
+  if (start != kAll && rest[start] == '"') {
+    const std::size_t closing = rest.find('"', start + 1);
+    if (closing != kAll) from = closing + 1;
+  }
+  return rest.find(',', from);
+}
+
+}  // namespace
+
+Fields SplitFields(std::string_view line) {
+  Fields fields;
+  if (line.find(',') != kAll) {
+    for (;;) {
+      const std::size_t comma = CommaAfterField(line);
+      Add(fields, Trimmed(line.substr(0, comma)));
+      if (comma == kAll) break;
+      line.remove_prefix(comma + 1);
+    }
+    return fields;
+  }
+  for (;;) {
+    const std::size_t start = line.find_first_not_of(kBlanks);
+    if (start == kAll) break;
+    line.remove_prefix(start);
+    const std::size_t end = std::min(line.find_first_of(kBlanks), line.size());
+    Add(fields, line.substr(0, end));
+    line.remove_prefix(end);
+  }
+  return fields;
+}
+
+bool IsSkipped(std::string_view line) {
+  const std::size_t first = line.find_first_not_of(kBlanks);
+  return first == kAll || line[first] == '#';
+}
+
+bool IsHeader(const Fields& fields) {
+  const std::size_t kept = std::min(fields.count, kKeptFields);
+  return std::none_of(fields.field, fields.field + kept,
+                      [](std::string_view field) { return numbers::ParseReal(field).has_value(); });
+}
+
+}  // namespace scripting
