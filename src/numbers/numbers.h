@@ -2,6 +2,8 @@
 // stream, and the text of a real in the report.
 #pragma once
 
+#include "numbers/integer_text.h"   // IWYU pragma: export
 #include "numbers/number_reader.h"  // IWYU pragma: export
 #include "numbers/number_syntax.h"  // IWYU pragma: export
 #include "numbers/real_format.h"    // IWYU pragma: export
+#include "numbers/shortest.h"       // IWYU pragma: export
