@@ -30,6 +30,7 @@ void OutputStream::WriteOut() {
   const std::size_t size = used_;
   used_ = 0;
   WriteBytes(buffer_, size);
+  if (const IoError error = system_->Flush(); error.code != 0 && pending_->code == 0) *pending_ = error;
 }
 
 // The first 128 bytes go out; what a short write put in the slack moves to

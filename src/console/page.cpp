@@ -1,8 +1,8 @@
 // The page the run's drawings go to.
 #include "console/page.h"
 
+#include "console/error_line.h"
 #include "console/platform.h"
-#include "console/printable.h"
 #include "console/run_state.h"
 
 namespace console {
@@ -28,35 +28,13 @@ void AppendToPage(std::string_view bytes) {
 }
 
 namespace detail {
-namespace {
 
-// The line's buffers belong to the run, as the failure report's do.
-char program_path[4096];
-char shown_program[4096];
-char shown_page[4096];
-char reason[512];
-
-void WriteError(std::string_view text) {
-  while (!text.empty()) {
-    const Transfer written = run.system->WriteError(text.data(), text.size());
-    if (written.error.code != 0) return;
-    text.remove_prefix(written.count);
-  }
-}
-
-}  // namespace
-
-// "<program>: cannot write '<page>': <reason>", one line; whether it could be
-// written changes nothing.
+// "<program>: cannot write '<page>': <reason>", one line.
 int EndPage(int status) {
   if (!run.page.open || run.page.error == 0) return status;
-  const std::string_view program = ValidText(ProgramFileName(program_path), shown_program).shown;
-  WriteError(program);
-  WriteError(": cannot write '");
-  WriteError(ValidText(run.page.name, shown_page).shown);
-  WriteError("': ");
-  WriteError(SystemErrorText(run.page.error, reason));
-  WriteError("\n");
+  char reason[512];
+  WriteErrorLine(*run.system,
+                 {"cannot write '", run.page.name, "': ", SystemErrorText(run.page.error, reason)});
   return status == 0 ? 1 : status;
 }
 

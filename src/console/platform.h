@@ -38,6 +38,30 @@ struct PageName {
 /// write; returns 0, or the system's error code.
 int OpenPage(const PageName& name);
 
+/// A file a batch reads its questions from: its handle, or the system's error
+/// code when it cannot be opened.
+struct InputFile {
+  int handle = -1;
+  int error = 0;
+};
+
+/// Opens the file `name` names for reading, never in a standard stream's
+/// place.
+InputFile OpenInputFile(const PageName& name);
+
+/// Reads at most `size` bytes of an input file, retrying an interrupted
+/// call; a count of 0 is its end; a failure is the system's own code.
+Transfer ReadInputFile(int handle, char* buffer, std::size_t size);
+
+void CloseInputFile(int handle);
+
+/// Whether two names name the same regular file.
+bool AreSameFile(const PageName& one, const PageName& other);
+
+/// Whether `error`, from a write to standard output, says that its reader
+/// has gone (a pipe closed at its other end, as under `| head`).
+bool ReaderHasGone(IoError error);
+
 /// The system's words for its error `code`, in `buffer`.
 std::string_view SystemErrorText(int code, std::span<char> buffer);
 

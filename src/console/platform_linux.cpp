@@ -53,6 +53,14 @@ int OpenPage(const PageName& name) {
   return 0;
 }
 
+bool AreSameFile(const PageName& one, const PageName& other) {
+  struct stat first {};
+  struct stat second {};
+  return stat(one.text.data(), &first) == 0 && S_ISREG(first.st_mode) &&
+         stat(other.text.data(), &second) == 0 && first.st_dev == second.st_dev &&
+         first.st_ino == second.st_ino;
+}
+
 std::string_view SystemErrorText(int code, std::span<char> buffer) {
   // The program sets no locale: the C library's own English words.
   const char* const text = std::strerror(code);

@@ -37,6 +37,11 @@ class System {
   /// Whether standard output is a console (a character device), asked once.
   virtual bool OutputIsConsole() = 0;
 
+  /// Writes out what the system itself has gathered of standard output, when
+  /// the stream writes out its buffer; a system that gathers nothing has
+  /// nothing to do.
+  virtual IoError Flush() { return {}; }
+
   /// Writes at least one of `size` bytes to the drawing's page, or fails with
   /// the system's own error code (not the dialogue's I/O code). Asked only of
   /// a run that has a page; a system without one takes every byte.
