@@ -1,13 +1,14 @@
-// The command line: -h, --help, --version, --draw and the usage error.
+// The command line: -h, --help, --version, --draw, --batch, --format, the
+// question's operands and the usage error.
 #include "command_line.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <initializer_list>
 #include <string_view>
 
+#include "console/error_line.h"
 #include "console/platform.h"
-#include "console/printable.h"
+#include "scripting/kind.h"
 
 #ifndef TRIANGLE_VERSION
 #error "The build defines TRIANGLE_VERSION, the project's version"
@@ -16,25 +17,39 @@
 namespace {
 
 constexpr std::string_view kHelp =
-    "Usage: triangle [--draw FILE] [-h | --help | --version]\n"
-    "       triangle-utf8 [--draw FILE] [-h | --help | --version]\n"
+    "Usage: triangle [--draw FILE]\n"
+    "       triangle [--format FORMAT] [--draw FILE] KIND V1 V2 V3\n"
+    "       triangle --batch [--format FORMAT] [--draw FILE] [FILE...]\n"
+    "and the same for triangle-utf8.\n"
     "\n"
-    "Solves a plane triangle ABC in a Japanese dialogue: choose one of five\n"
-    "combinations of three known sides and angles, type the values (angles in\n"
-    "degrees), and read the three angles, the three sides and the area.\n"
-    "Answers come from standard input; everything goes to standard output.\n"
+    "Solves a plane triangle ABC. Without operands, in a Japanese dialogue:\n"
+    "choose one of five combinations of three known sides and angles, type the\n"
+    "values (angles in degrees), and read the three angles, the three sides and\n"
+    "the area. Answers come from standard input; everything goes to standard\n"
+    "output.\n"
     "\n"
-    "  triangle        writes CP932 (Shift_JIS), for a terminal that shows it\n"
-    "  triangle-utf8   writes UTF-8, for a Linux terminal or any Windows console\n"
+    "KIND V1 V2 V3 asks one question; --batch asks one a line from each FILE,\n"
+    "or from standard input when there is none or FILE is '-'. KIND is sss\n"
+    "(AB BC CA), sas (AB B BC), ssa (BC CA B), asa (B BC C) or aas (A B BC),\n"
+    "its values in the order of its letters, or the menu's 1 to 5, its values\n"
+    "in the menu's order (3: B BC CA).\n"
     "\n"
-    "  --draw FILE     also write FILE, a web page (HTML, UTF-8) that draws\n"
-    "                  every triangle the dialogue solves; --draw=FILE too\n"
-    "  -h, --help      show this text and exit\n"
-    "  --version       show the version and exit\n"
+    "  triangle         writes CP932 (Shift_JIS), for a terminal that shows it\n"
+    "  triangle-utf8    writes UTF-8, for a Linux terminal or any Windows console\n"
     "\n"
-    "Any other argument that starts with '-' is an error (exit status 2). Words\n"
-    "are ignored: the arguments that do not start with '-', a lone '-', and\n"
-    "every argument after '--', which ends the options.\n"
+    "  --batch          read the questions from the FILEs: a kind and three\n"
+    "                   values a line, separated by blanks or by commas\n"
+    "  --format FORMAT  text (the dialogue's report, the default), json (JSON\n"
+    "                   Lines) or csv, every value to the last bit;\n"
+    "                   --format=FORMAT too\n"
+    "  --draw FILE      also write FILE, a web page (HTML, UTF-8) that draws\n"
+    "                   every triangle; --draw=FILE too\n"
+    "  -h, --help       show this text and exit\n"
+    "  --version        show the version and exit\n"
+    "\n"
+    "Exit status: 0; 1 when a question could not be read or faulted, a FILE\n"
+    "could not be read or the output could not be written; 2 for a command\n"
+    "line that is not understood.\n"
     "Manual: man triangle\n";
 
 constexpr std::string_view kVersion = "triangle " TRIANGLE_VERSION "\n";
@@ -42,6 +57,10 @@ constexpr std::string_view kVersion = "triangle " TRIANGLE_VERSION "\n";
 // The exit status of a command line the program does not understand, as GNU
 // tools have it.
 constexpr int kUsageError = 2;
+
+// The batch's files, in the order given; no more than a command line holds.
+constexpr std::size_t kMostFiles = std::size_t{1} << 16;
+console::PageName files[kMostFiles];  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
 
 // Writes all of `text` to standard output.
 bool WriteAll(std::string_view text) {
@@ -54,45 +73,10 @@ bool WriteAll(std::string_view text) {
   return true;
 }
 
-// Writes `text` to standard error as valid text of the program's encoding,
-// its control characters and the bytes that are not its text shown as '?'.
-bool WritePrintableError(std::string_view text) {
-  char shown[256];
-  while (!text.empty()) {
-    const console::ShownPiece piece = console::ValidText(text, shown);
-    if (!console::WriteToStandardError(piece.shown)) return false;
-    text.remove_prefix(piece.taken);
-  }
-  return true;
-}
-
-// One line on standard error: the program's name, ": " and `parts`; whether
-// it could be written changes nothing.
-void ReportUsageError(std::string_view program, std::initializer_list<std::string_view> parts) {
-  if (!WritePrintableError(program) || !WritePrintableError(": ")) return;
-  for (const std::string_view part : parts) {
-    if (!WritePrintableError(part)) return;
-  }
-  console::WriteToStandardError("\n");
-}
-
-// Whether `argument` begins with `prefix`. The command line is read byte by
-// byte, once: the program then needs none of the C library's string
-// functions, whose binding at start costs more than this.
-bool StartsWith(const char* argument, std::string_view prefix) {
-  for (std::size_t at = 0; at < prefix.size(); ++at) {
-    if (argument[at] != prefix[at]) return false;  // the argument's end differs too
-  }
-  return true;
-}
-
-// Whether `argument` is `option` exactly.
-bool IsOption(const char* argument, std::string_view option) {
-  return StartsWith(argument, option) && argument[option.size()] == '\0';
-}
-
 // The argument as text, to its end or to the longest argument the system
-// passes on (a limit that also keeps this loop from being made a call).
+// passes on. The command line is read byte by byte, once: the program then
+// needs none of the C library's string functions, whose binding at start
+// costs more than this.
 std::string_view ArgumentText(const char* argument) {
   constexpr std::size_t kLongestArgument = std::size_t{1} << 17;
   std::size_t size = 0;
@@ -100,43 +84,129 @@ std::string_view ArgumentText(const char* argument) {
   return {argument, size};
 }
 
+// A usage error: its line, then status 2.
+Invocation UsageError(std::initializer_list<std::string_view> parts) {
+  console::WriteErrorLine(console::ProcessSystem(), parts);
+  return {kUsageError, {}, {}};
+}
+
+// The line's end that points to --help.
+Invocation UsageErrorSeeHelp(std::string_view what, std::string_view argument, std::string_view after) {
+  char path[4096];
+  const std::string_view program = console::ProgramFileName(path);
+  return UsageError({what, argument, after, " (see '", program, " --help')"});
+}
+
+bool IsOperand(std::string_view argument) { return argument.size() < 2 || argument[0] != '-'; }
+
+// Whether the options ask for a batch: --batch before "--", where it is an
+// option and not an option's value.
+bool AsksForBatch(int argc, const char* const* argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = ArgumentText(argv[i]);
+    if (argument == "--") return false;
+    if (argument == "--batch") return true;
+    if (argument == "--draw" || argument == "--format") ++i;
+  }
+  return false;
+}
+
+// What the options and operands say, once read.
+struct Parsed {
+  std::optional<console::PageName> page;
+  std::optional<std::string_view> format;
+  bool batch = false;
+  std::size_t file_count = 0;
+  int question_at = 0;  // the index of the question's kind; 0: none
+};
+
 }  // namespace
 
 Invocation AnswerCommandLine(int argc, const char* const* argv) {
-  constexpr std::string_view kDraw = "--draw";
-  char path[4096];
-  std::optional<console::PageName> page;
+  Parsed parsed;
+  parsed.batch = AsksForBatch(argc, argv);
+  bool options_ended = false;
   for (int i = 1; i < argc; ++i) {
-    const char* const argument = argv[i];
-    if (argument[0] != '-' || argument[1] == '\0') continue;  // a word, "-" too
-    if (IsOption(argument, "--")) break;                      // the rest are words
-    if (IsOption(argument, "-h") || IsOption(argument, "--help")) return {WriteAll(kHelp) ? 0 : 1, {}};
-    if (IsOption(argument, "--version")) return {WriteAll(kVersion) ? 0 : 1, {}};
-    if (IsOption(argument, kDraw) && i + 1 < argc) {
+    const std::string_view argument = ArgumentText(argv[i]);
+    if (options_ended || IsOperand(argument)) {
+      if (parsed.batch) {
+        if (parsed.file_count == kMostFiles) return UsageError({"too many files"});
+        files[parsed.file_count++] = console::PageName{argument, i, 0};
+      } else if (parsed.question_at == 0) {
+        // The kind's three values are the next arguments, whatever they
+        // look like: a value may be -100.
+        if (argc - i - 1 < 3)
+          return UsageErrorSeeHelp("missing values after '", argument, "': a question is KIND V1 V2 V3");
+        parsed.question_at = i;
+        i += 3;
+      } else {
+        return UsageErrorSeeHelp("extra operand '", argument, "'");
+      }
+      continue;
+    }
+    if (argument == "--") {
+      options_ended = true;
+    } else if (argument == "-h" || argument == "--help") {
+      return {WriteAll(kHelp) ? 0 : 1, {}, {}};
+    } else if (argument == "--version") {
+      return {WriteAll(kVersion) ? 0 : 1, {}, {}};
+    } else if (argument == "--batch") {
+      // read by AsksForBatch
+    } else if ((argument == "--draw" || argument == "--format") && i + 1 < argc) {
       ++i;
-      page = console::PageName{ArgumentText(argv[i]), i, 0};
-      continue;
-    }
-    if (StartsWith(argument, kDraw) && argument[kDraw.size()] == '=') {
-      const std::size_t offset = kDraw.size() + 1;
-      page = console::PageName{ArgumentText(argument + offset), i, offset};
-      continue;
-    }
-    const std::string_view program = console::ProgramFileName(path);
-    const std::string_view option = ArgumentText(argument);
-    if (IsOption(argument, kDraw)) {
-      ReportUsageError(program, {"option '", option, "' requires an argument (see '", program, " --help')"});
+      const console::PageName value{ArgumentText(argv[i]), i, 0};
+      if (argument == "--draw") {
+        parsed.page = value;
+      } else {
+        parsed.format = value.text;
+      }
+    } else if (argument.starts_with("--draw=")) {
+      const std::size_t offset = std::string_view("--draw=").size();
+      parsed.page = console::PageName{argument.substr(offset), i, offset};
+    } else if (argument.starts_with("--format=")) {
+      parsed.format = argument.substr(std::string_view("--format=").size());
+    } else if (argument == "--draw" || argument == "--format") {
+      return UsageErrorSeeHelp("option '", argument, "' requires an argument");
     } else {
-      ReportUsageError(program, {"unrecognized option '", option, "' (see '", program, " --help')"});
+      return UsageErrorSeeHelp("unrecognized option '", argument, "'");
     }
-    return {kUsageError, {}};
   }
-  if (!page) return {};
-  if (const int error = console::OpenPage(*page); error != 0) {
+
+  std::optional<scripting::Script> script;
+  if (parsed.batch || parsed.question_at != 0) {
+    script.emplace();
+    script->batch = parsed.batch;
+    script->files = std::span<const console::PageName>(files, parsed.file_count);
+    if (parsed.question_at != 0) {
+      for (int k = 0; k < 4; ++k) script->question[k] = ArgumentText(argv[parsed.question_at + k]);
+      if (!scripting::ParseKind(script->question[0])) {
+        return UsageErrorSeeHelp("unknown kind '", script->question[0],
+                                 "': sss, sas, ssa, asa, aas or 1 to 5");
+      }
+    }
+    if (parsed.format) {
+      if (*parsed.format == "json") {
+        script->format = scripting::Format::kJson;
+      } else if (*parsed.format == "csv") {
+        script->format = scripting::Format::kCsv;
+      } else if (*parsed.format != "text") {
+        return UsageErrorSeeHelp("unknown format '", *parsed.format, "': text, json or csv");
+      }
+    }
+  } else if (parsed.format) {
+    return UsageErrorSeeHelp("--format needs a question or --batch", {}, {});
+  }
+
+  if (!parsed.page) return {std::nullopt, std::nullopt, script};
+  for (std::size_t f = 0; f < parsed.file_count; ++f) {
+    if (console::AreSameFile(files[f], *parsed.page)) {
+      return UsageError({"the page '", parsed.page->text, "' is one of the batch's files"});
+    }
+  }
+  if (const int error = console::OpenPage(*parsed.page); error != 0) {
     char reason[512];
-    ReportUsageError(console::ProgramFileName(path),
-                     {"cannot open '", page->text, "': ", console::SystemErrorText(error, reason)});
-    return {kUsageError, {}};
+    return UsageError({"cannot open '", parsed.page->text, "': ", console::SystemErrorText(error, reason)});
   }
-  return {std::nullopt, page->text};
+  if (script) script->page = parsed.page->text;
+  return {std::nullopt, parsed.page->text, script};
 }

@@ -1,11 +1,13 @@
 // Solves a plane triangle from three of its sides and angles, in a Japanese
-// console dialogue.
+// console dialogue, or for a script: one question on the command line, or
+// a batch of them.
 #include <optional>
 
 #include "command_line.h"
 #include "console/console.h"
 #include "console/platform.h"
 #include "dialogue/menu.h"
+#include "scripting/scripting.h"
 
 int main(int argc, char** argv) {
   // Before anything is written, so that a closed pipe or a file-size limit
@@ -13,5 +15,6 @@ int main(int argc, char** argv) {
   console::PrepareProcess();
   const Invocation invocation = AnswerCommandLine(argc, argv);
   if (invocation.status) return *invocation.status;
+  if (invocation.script) scripting::RunScript(*invocation.script);
   console::RunProgram(dialogue::RunMenu, invocation.page);
 }

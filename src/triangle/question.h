@@ -53,9 +53,8 @@ struct ReportValues {
 ReportValues ValuesOf(const Report& report);
 
 /// Whatever answers a question: the dialogue's printed report, a record of
-/// the scripting face. A question gets one call of NotATriangle, or one or two
-/// of Solved, or none (choice 3 when the one solution is degenerate), unless
-/// an arithmetic fault stops it first.
+/// the scripting face. A question gets one call of NotATriangle, or one or
+/// two of Solved, unless an arithmetic fault stops it first.
 class Answer {
  public:
   virtual void Solved(const Question& question, const Report& report, Solution solution) = 0;

@@ -1,5 +1,5 @@
 // The options -h, --help and --version, the usage error of any other option,
-// and the arguments that are ignored.
+// and the operands that ask no question.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,25 +12,39 @@ namespace testing_support {
 namespace {
 
 const std::string kHelp =
-    "Usage: triangle [--draw FILE] [-h | --help | --version]\n"
-    "       triangle-utf8 [--draw FILE] [-h | --help | --version]\n"
+    "Usage: triangle [--draw FILE]\n"
+    "       triangle [--format FORMAT] [--draw FILE] KIND V1 V2 V3\n"
+    "       triangle --batch [--format FORMAT] [--draw FILE] [FILE...]\n"
+    "and the same for triangle-utf8.\n"
     "\n"
-    "Solves a plane triangle ABC in a Japanese dialogue: choose one of five\n"
-    "combinations of three known sides and angles, type the values (angles in\n"
-    "degrees), and read the three angles, the three sides and the area.\n"
-    "Answers come from standard input; everything goes to standard output.\n"
+    "Solves a plane triangle ABC. Without operands, in a Japanese dialogue:\n"
+    "choose one of five combinations of three known sides and angles, type the\n"
+    "values (angles in degrees), and read the three angles, the three sides and\n"
+    "the area. Answers come from standard input; everything goes to standard\n"
+    "output.\n"
     "\n"
-    "  triangle        writes CP932 (Shift_JIS), for a terminal that shows it\n"
-    "  triangle-utf8   writes UTF-8, for a Linux terminal or any Windows console\n"
+    "KIND V1 V2 V3 asks one question; --batch asks one a line from each FILE,\n"
+    "or from standard input when there is none or FILE is '-'. KIND is sss\n"
+    "(AB BC CA), sas (AB B BC), ssa (BC CA B), asa (B BC C) or aas (A B BC),\n"
+    "its values in the order of its letters, or the menu's 1 to 5, its values\n"
+    "in the menu's order (3: B BC CA).\n"
     "\n"
-    "  --draw FILE     also write FILE, a web page (HTML, UTF-8) that draws\n"
-    "                  every triangle the dialogue solves; --draw=FILE too\n"
-    "  -h, --help      show this text and exit\n"
-    "  --version       show the version and exit\n"
+    "  triangle         writes CP932 (Shift_JIS), for a terminal that shows it\n"
+    "  triangle-utf8    writes UTF-8, for a Linux terminal or any Windows console\n"
     "\n"
-    "Any other argument that starts with '-' is an error (exit status 2). Words\n"
-    "are ignored: the arguments that do not start with '-', a lone '-', and\n"
-    "every argument after '--', which ends the options.\n"
+    "  --batch          read the questions from the FILEs: a kind and three\n"
+    "                   values a line, separated by blanks or by commas\n"
+    "  --format FORMAT  text (the dialogue's report, the default), json (JSON\n"
+    "                   Lines) or csv, every value to the last bit;\n"
+    "                   --format=FORMAT too\n"
+    "  --draw FILE      also write FILE, a web page (HTML, UTF-8) that draws\n"
+    "                   every triangle; --draw=FILE too\n"
+    "  -h, --help       show this text and exit\n"
+    "  --version        show the version and exit\n"
+    "\n"
+    "Exit status: 0; 1 when a question could not be read or faulted, a FILE\n"
+    "could not be read or the output could not be written; 2 for a command\n"
+    "line that is not understood.\n"
     "Manual: man triangle\n";
 
 const std::string kVersion = "triangle " TRIANGLE_VERSION "\n";
@@ -65,8 +79,8 @@ TEST_P(CommandLineTest, HelpOrVersionIsAnsweredInsteadOfTheDialogue) {
       {{"-h", "--bogus"}, kHelp},
       {{"--version", "-x"}, kVersion},
       {{"--help", "x", "y"}, kHelp},
-      {{"x", "--help"}, kHelp},
-      {{"", "--version"}, kVersion},
+      {{"sss", "3", "4", "5", "--help"}, kHelp},
+      {{"--batch", "--version"}, kVersion},
   };
   for (const auto& [arguments, output] : cases) {
     SCOPED_TRACE("arguments " + ::testing::PrintToString(arguments));
@@ -94,10 +108,10 @@ TEST_P(CommandLineTest, UnknownOptionIsAUsageError) {
       {{"--versions"}, "--versions"},
       {{"-V"}, "-V"},
       {{"-H"}, "-H"},
-      {{"x", "-v"}, "-v"},
+      {{"sss", "1", "2", "3", "-v"}, "-v"},
       {{"--bogus", "--help"}, "--bogus"},
       {{"-\x1b[2J\x7f"}, "-?[2J?"},
-      {{"x", "-", "--bogus", "--", "-y"}, "--bogus"},
+      {{"--batch", "-", "--bogus", "--", "-y"}, "--bogus"},
   };
   const std::string program = ProgramName(GetParam());
   for (const auto& [arguments, shown] : cases) {
@@ -109,20 +123,56 @@ TEST_P(CommandLineTest, UnknownOptionIsAUsageError) {
   }
 }
 
-// Words, as in every GNU program: an argument that does not start with '-',
-// a lone '-', and everything after '--', options included.
-TEST_P(CommandLineTest, WordsAreIgnored) {
+// Without operands, with '--' alone too, the dialogue runs.
+TEST_P(CommandLineTest, DialogueRunsWithoutOperands) {
   const Build build = GetParam();
-  const std::vector<std::string> argument_lists[] = {
-      {""},   {"6"},           {"help"},          {"x", "y"},   {"x-"},           {" --help"},       {"-"},
-      {"--"}, {"-", "x", "-"}, {"--", "--bogus"}, {"--", "-h"}, {"--", "--draw"}, {"x", "--", "--"},
-  };
-  for (const std::vector<std::string>& arguments : argument_lists) {
+  for (const std::vector<std::string>& arguments : {std::vector<std::string>{}, {"--"}}) {
     SCOPED_TRACE("arguments " + ::testing::PrintToString(arguments));
     const RunResult result = RunSession(build, kSix, WithArguments(arguments));
     EXPECT_EQ(result.output, Encode(build, Banner() + Menu()));
     EXPECT_EQ(result.exit_status, 0);
     EXPECT_EQ(result.errors, "");
+  }
+}
+
+// Operands are a question, a kind and exactly three values (whatever they
+// look like: the three after the kind are its values), or with --batch the
+// files; anything else is refused, as GNU programs refuse an operand they do
+// not take, and so is --format where there is no question to answer.
+TEST_P(CommandLineTest, OperandsThatAskNoQuestionAreAUsageError) {
+  const Build build = GetParam();
+  const std::string program = ProgramName(build);
+  const std::string see_help = " (see '" + program + " --help')\n";
+  const std::string question = ": a question is KIND V1 V2 V3";
+  const struct {
+    std::vector<std::string> arguments;
+    std::string errors;
+  } cases[] = {
+      {{""}, program + ": missing values after ''" + question + see_help},
+      {{"6"}, program + ": missing values after '6'" + question + see_help},
+      {{"-", "x", "-"}, program + ": missing values after '-'" + question + see_help},
+      {{"--", "-h"}, program + ": missing values after '-h'" + question + see_help},
+      {{"sss", "3", "4"}, program + ": missing values after 'sss'" + question + see_help},
+      {{"sss", "3", "4", "5", "6"}, program + ": extra operand '6'" + see_help},
+      {{"sss", "3", "4", "5", "--", "x"}, program + ": extra operand 'x'" + see_help},
+      {{"help", "1", "2", "3"},
+       program + ": unknown kind 'help': sss, sas, ssa, asa, aas or 1 to 5" + see_help},
+      {{"6", "1", "2", "3"}, program + ": unknown kind '6': sss, sas, ssa, asa, aas or 1 to 5" + see_help},
+      {{"sss ", "1", "2", "3"},
+       program + ": unknown kind 'sss ': sss, sas, ssa, asa, aas or 1 to 5" + see_help},
+      {{"--format=json"}, program + ": --format needs a question or --batch" + see_help},
+      {{"--format", "csv", "--"}, program + ": --format needs a question or --batch" + see_help},
+      {{"--format=xml", "sss", "1", "2", "3"},
+       program + ": unknown format 'xml': text, json or csv" + see_help},
+      {{"--format", "JSON", "--batch"}, program + ": unknown format 'JSON': text, json or csv" + see_help},
+      {{"--format"}, program + ": option '--format' requires an argument" + see_help},
+  };
+  for (const auto& [arguments, errors] : cases) {
+    SCOPED_TRACE("arguments " + ::testing::PrintToString(arguments));
+    const RunResult result = RunSession(build, kSix, WithArguments(arguments));
+    EXPECT_EQ(result.output, "");
+    EXPECT_EQ(result.exit_status, 2);
+    EXPECT_EQ(result.errors, errors);
   }
 }
 

@@ -125,7 +125,7 @@ TEST_P(DrawOptionTest, PageThatCannotBeOpenedIsAUsageError) {
       {{"--draw=" + missing + "\x1b[2J"},
        program + ": cannot open '" + missing + "?[2J': No such file or directory\n"},
       {{"--draw"}, program + ": option '--draw' requires an argument" + see_help},
-      {{"x", "--draw"}, program + ": option '--draw' requires an argument" + see_help},
+      {{"--batch", "--draw"}, program + ": option '--draw' requires an argument" + see_help},
       {{"--draw", page, "--bogus"}, program + ": unrecognized option '--bogus'" + see_help},
       {{"--draws", page}, program + ": unrecognized option '--draws'" + see_help},
       {{"--Draw=" + page}, program + ": unrecognized option '--Draw=" + page + "'" + see_help},
@@ -142,8 +142,8 @@ TEST_P(DrawOptionTest, PageThatCannotBeOpenedIsAUsageError) {
   }
 }
 
-// The options' other forms: --draw=FILE, a FILE that begins with '-', the
-// last --draw of several, and --draw beside arguments that are ignored.
+// The options' other forms: --draw=FILE, a FILE that begins with '-', and
+// the last --draw of several.
 TEST_P(DrawOptionTest, EveryFormOfTheOptionNamesItsPage) {
   ScratchFolder folder;
   const fs::path first = folder.Path() / "first.html";
@@ -158,7 +158,7 @@ TEST_P(DrawOptionTest, EveryFormOfTheOptionNamesItsPage) {
   } cases[] = {
       {{"--draw=" + first.string()}, first},
       {{"--draw", dash.string()}, dash},
-      {{"--draw", first.string(), "word", "--draw=" + dash.string()}, dash},
+      {{"--draw", first.string(), "--draw=" + dash.string()}, dash},
   };
   for (const auto& [arguments, page] : cases) {
     SCOPED_TRACE("arguments " + ::testing::PrintToString(arguments));
