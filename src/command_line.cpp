@@ -97,6 +97,12 @@ Invocation UsageErrorSeeHelp(std::string_view what, std::string_view argument, s
   return UsageError({what, argument, after, " (see '", program, " --help')"});
 }
 
+// Whether `argument` begins with `prefix`; not string_view's starts_with,
+// whose substr would bring the C++ run-time's exceptions into the program.
+bool StartsWith(std::string_view argument, std::string_view prefix) {
+  return argument.size() >= prefix.size() && std::string_view(argument.data(), prefix.size()) == prefix;
+}
+
 bool IsOperand(std::string_view argument) { return argument.size() < 2 || argument[0] != '-'; }
 
 // Whether the options ask for a batch: --batch before "--", where it is an
@@ -160,11 +166,11 @@ Invocation AnswerCommandLine(int argc, const char* const* argv) {
       } else {
         parsed.format = value.text;
       }
-    } else if (argument.starts_with("--draw=")) {
+    } else if (StartsWith(argument, "--draw=")) {
       const std::size_t offset = std::string_view("--draw=").size();
-      parsed.page = console::PageName{argument.substr(offset), i, offset};
-    } else if (argument.starts_with("--format=")) {
-      parsed.format = argument.substr(std::string_view("--format=").size());
+      parsed.page = console::PageName{ArgumentText(argv[i] + offset), i, offset};
+    } else if (StartsWith(argument, "--format=")) {
+      parsed.format = ArgumentText(argv[i] + std::string_view("--format=").size());
     } else if (argument == "--draw" || argument == "--format") {
       return UsageErrorSeeHelp("option '", argument, "' requires an argument");
     } else {

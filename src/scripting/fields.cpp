@@ -12,15 +12,22 @@ namespace {
 constexpr std::string_view kBlanks = " \t";
 constexpr std::size_t kAll = std::string_view::npos;
 
+// The first `size` bytes of `text`, all of them when it has fewer. Not
+// substr, whose range check would bring the C++ run-time's exceptions into
+// the program.
+std::string_view Head(std::string_view text, std::size_t size) {
+  return {text.data(), std::min(size, text.size())};
+}
+
 std::string_view Trimmed(std::string_view text) {
   const std::size_t first = text.find_first_not_of(kBlanks);
   if (first == kAll) return {};
-  return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+  return {text.data() + first, text.find_last_not_of(kBlanks) - first + 1};
 }
 
 std::string_view Unquoted(std::string_view field) {
   if (field.size() >= 2 && field.front() == '"' && field.back() == '"') {
-    return field.substr(1, field.size() - 2);
+    return {field.data() + 1, field.size() - 2};
   }
   return field;
 }
@@ -50,7 +57,7 @@ Fields SplitFields(std::string_view line) {
   if (line.find(',') != kAll) {
     for (;;) {
       const std::size_t comma = CommaAfterField(line);
-      Add(fields, Trimmed(line.substr(0, comma)));
+      Add(fields, Trimmed(Head(line, comma)));
       if (comma == kAll) break;
       line.remove_prefix(comma + 1);
     }
@@ -61,7 +68,7 @@ Fields SplitFields(std::string_view line) {
     if (start == kAll) break;
     line.remove_prefix(start);
     const std::size_t end = std::min(line.find_first_of(kBlanks), line.size());
-    Add(fields, line.substr(0, end));
+    Add(fields, Head(line, end));
     line.remove_prefix(end);
   }
   return fields;

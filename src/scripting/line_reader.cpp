@@ -42,9 +42,9 @@ LineRead LineReader::Next() {
     std::string_view text;
     if (length_ == 0) {  // the whole line lies in this block
       length_ = end;
-      text = rest.substr(0, std::min(end, kLongestLine));
+      text = {rest.data(), std::min(end, kLongestLine)};
     } else {
-      Keep(rest.substr(0, end));
+      Keep({rest.data(), end});
       text = {line_, kept_};
     }
     next_ += end + 1;

@@ -15,8 +15,7 @@ namespace scripting {
 namespace {
 
 // The run's own: its system and what it runs.
-ScriptSystem script_system(
-    console::ProcessSystem());    // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
+ScriptSystem script_system;       // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
 const Script* running = nullptr;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
 Record one_record;                // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
 
@@ -76,6 +75,7 @@ void RunScriptDialogue() {
 
 void RunScript(const Script& script) {
   running = &script;
+  script_system.Attach(console::ProcessSystem());
   console::RunProgram(RunScriptDialogue, script_system, script.page);
 }
 

@@ -39,7 +39,7 @@ void ScriptSystem::EndPiece() {
 void ScriptSystem::WriteOut() {
   std::size_t done = 0;
   while (done < used_ && error_.code == 0) {
-    const console::Transfer written = process_.Write(block_ + done, used_ - done);
+    const console::Transfer written = process_->Write(block_ + done, used_ - done);
     error_ = written.error;
     done += written.count;
   }
@@ -50,7 +50,7 @@ void ScriptSystem::WriteOut() {
 // each statement shows at once; otherwise they gather, until the stream
 // writes out its buffer. A failed write is the dialogue's to report.
 console::Transfer ScriptSystem::Write(const char* bytes, std::size_t size) {
-  if (OutputIsConsole()) return process_.Write(bytes, size);
+  if (OutputIsConsole()) return process_->Write(bytes, size);
   if (error_.code != 0) return {0, error_};
   Append({bytes, size});
   if (error_.code != 0) return {0, error_};
@@ -64,19 +64,19 @@ console::IoError ScriptSystem::Flush() {
 
 bool ScriptSystem::OutputIsConsole() {
   if (device_ == Device::kUnexamined) {
-    device_ = process_.OutputIsConsole() ? Device::kConsole : Device::kFileOrPipe;
+    device_ = process_->OutputIsConsole() ? Device::kConsole : Device::kFileOrPipe;
   }
   return device_ == Device::kConsole;
 }
 
 console::Transfer ScriptSystem::WritePage(const char* bytes, std::size_t size) {
-  return process_.WritePage(bytes, size);
+  return process_->WritePage(bytes, size);
 }
 
-void ScriptSystem::CutPage(std::size_t size) { process_.CutPage(size); }
+void ScriptSystem::CutPage(std::size_t size) { process_->CutPage(size); }
 
 console::Transfer ScriptSystem::WriteError(const char* bytes, std::size_t size) {
-  return process_.WriteError(bytes, size);
+  return process_->WriteError(bytes, size);
 }
 
 }  // namespace scripting

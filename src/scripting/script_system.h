@@ -18,7 +18,11 @@ class ScriptSystem final : public console::System {
   /// line ends.
   static constexpr std::size_t kAnswersSize = 256;
 
-  explicit ScriptSystem(console::System& process) : process_(process) {}
+  /// Constant: a run's own, in static storage, costs nothing at start.
+  constexpr ScriptSystem() = default;
+
+  /// The process's own streams, which the run goes through.
+  void Attach(console::System& process) { process_ = &process; }
 
   /// The bytes the next reads give, in place of any left; the dialogue must
   /// take them all before asking for more, which would be the end of input.
@@ -44,7 +48,7 @@ class ScriptSystem final : public console::System {
   console::Transfer WriteError(const char* bytes, std::size_t size) override;
 
  private:
-  console::System& process_;
+  console::System* process_ = nullptr;
   char answers_[kAnswersSize] = {};
   std::size_t answers_size_ = 0;
   std::size_t answers_read_ = 0;

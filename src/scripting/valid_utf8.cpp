@@ -42,12 +42,12 @@ std::string_view CutOnCharacter(std::string_view bytes, std::size_t most) {
   if (bytes.size() <= most) return bytes;
   std::size_t end = 0;
   while (end < most) {
-    const std::size_t length = ValidSequenceLength(bytes.substr(end));
+    const std::size_t length = ValidSequenceLength({bytes.data() + end, bytes.size() - end});
     const std::size_t step = length == 0 ? 1 : length;
     if (end + step > most) break;
     end += step;
   }
-  return bytes.substr(0, end);
+  return {bytes.data(), end};
 }
 
 }  // namespace scripting

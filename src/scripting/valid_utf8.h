@@ -23,7 +23,7 @@ void ForEachCharacter(std::string_view bytes, Character&& character) {
       character(kReplacementCharacter);
       bytes.remove_prefix(1);
     } else {
-      character(bytes.substr(0, length));
+      character(std::string_view(bytes.data(), length));
       bytes.remove_prefix(length);
     }
   }
