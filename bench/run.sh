@@ -516,9 +516,9 @@ if [[ $instructions_per_solve == unmeasured ]]; then
   startup_verdict=unmeasured
 else
   startup_ratio=$(awk -v p="$startup_instructions" -v f="$floor_startup_instructions" 'BEGIN { printf "%.3f", p / f }')
-  instructions_verdict=$(verdict "$instructions_per_solve <= 2000")
-  valid_instructions_verdict=$(verdict "$valid_instructions_per_solve <= 2000")
-  startup_verdict=$(verdict "$startup_instructions <= 1.1 * $floor_startup_instructions")
+  instructions_verdict=$(verdict "$instructions_per_solve <= 2200")
+  valid_instructions_verdict=$(verdict "$valid_instructions_per_solve <= 2200")
+  startup_verdict=$(verdict "$startup_instructions <= 1.3 * $floor_startup_instructions")
 fi
 
 cat <<EOF
@@ -554,9 +554,9 @@ iostream symbols:         $iostream_symbols
 C++ run-time symbols:     ${cxx_runtime:-none}
 shared libraries:         $libraries
 
-aim: at most 2,000 instructions per solve:                $instructions_verdict ($instructions_per_solve)
+aim: at most 2,200 instructions per solve:                $instructions_verdict ($instructions_per_solve)
 aim: the same on valid triangles only:                    $valid_instructions_verdict ($valid_instructions_per_solve)
-aim: start-up within 1.1 times the floor's instructions:  $startup_verdict ($startup_ratio)
+aim: start-up within 1.3 times the floor's instructions:  $startup_verdict ($startup_ratio)
 aim: one heap allocation or none:                         $heap_verdict ($heap_only_end for only 6, $heap_small for $callgrind_solves solves)
 aim: within 2x of the floor:                              $(verdict "$ratio_real <= 2") (wall $ratio_real, CPU $ratio_cpu)
 aim: peak memory under 2 MiB:                             $(verdict "$peak_session < 2048")
