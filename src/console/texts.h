@@ -7,7 +7,7 @@ namespace texts {
 #define TEXT(name, utf8) extern const std::string_view name;
 #include "console/texts.def"
 namespace utf8 {
-#include "console/texts.def"
+#include "console/texts.def"  // NOLINT(readability-duplicate-include): the same table, as UTF-8
 }  // namespace utf8
 #undef TEXT
 }  // namespace texts

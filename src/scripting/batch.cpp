@@ -2,6 +2,7 @@
 #include "scripting/batch.h"
 
 #include <cstdint>
+#include <new>
 #include <string_view>
 
 #include "console/console.h"
@@ -23,26 +24,33 @@ constexpr std::string_view kStandardInput = "-";
 // its answer gets it.
 class BatchSource final : public ByteSource {
  public:
-  BatchSource(ScriptSystem& out, Format format, int handle) : out_(out), format_(format), handle_(handle) {}
+  /// The file to read next, -1 for standard input, for output in `format`.
+  void Begin(ScriptSystem& out, Format format, int handle) {
+    out_ = &out;
+    format_ = format;
+    handle_ = handle;
+  }
 
   console::Transfer Read(char* buffer, std::size_t size) override {
     if (format_ == Format::kText) {
       console::WriteOut();  // the dialogue's buffer, then what gathers it
     } else {
-      out_.WriteOut();
+      out_->WriteOut();
     }
-    if (out_.Error().code != 0) return {0, {}};  // nothing more can be answered
+    if (out_->Error().code != 0) return {0, {}};  // nothing more can be answered
     if (handle_ < 0) return console::ProcessSystem().Read(buffer, size);
     return console::ReadInputFile(handle_, buffer, size);
   }
 
  private:
-  ScriptSystem& out_;
-  Format format_;
-  int handle_;  // -1: standard input
+  ScriptSystem* out_ = nullptr;
+  Format format_ = Format::kText;
+  int handle_ = -1;
 };
 
-// The reader's block and line are the run's, not the stack's.
+// The reader's block and line are the run's, not the stack's, and so is
+// the source it reads.
+BatchSource source;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
 alignas(LineReader) char reader_room[sizeof(
     LineReader)];  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
 Record record;     // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
@@ -121,7 +129,7 @@ struct BatchRun {
   }
 
   void AnswerFile(std::string_view name, int handle) {
-    BatchSource source(out, script.format, handle);
+    source.Begin(out, script.format, handle);
     LineReader& reader = *new (reader_room) LineReader(source);
     while (out.Error().code == 0) {
       const LineRead read = reader.Next();

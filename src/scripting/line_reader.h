@@ -14,7 +14,7 @@ namespace scripting {
 inline constexpr std::size_t kLongestLine = 4096;
 
 /// The size of each read of the source.
-inline constexpr std::size_t kReadBlockSize = 64 * 1024;
+inline constexpr std::size_t kReadBlockSize = std::size_t{64} * 1024;
 
 struct Line {
   std::string_view text;     // its first bytes, at most kLongestLine, without the line end

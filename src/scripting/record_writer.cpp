@@ -151,7 +151,7 @@ void WriteJsonRecord(const Record& record, ScriptSystem& out) {
     out.Append(",");
   }
   if (record.kind) {
-    out.Append("\"kind\":\"");
+    out.Append(R"("kind":")");
     out.Append(NameOf(*record.kind));
     out.Append("\",");
   }
@@ -162,14 +162,14 @@ void WriteJsonRecord(const Record& record, ScriptSystem& out) {
     }
     out.Append("],");
   }
-  out.Append("\"result\":\"");
+  out.Append(R"("result":")");
   out.Append(ResultName(record.result));
   out.Append("\"");
   if (record.result == Result::kFault) {
     const console::FaultText fault = console::TextOf(record.fault);
-    out.Append(",\"fault\":\"");
+    out.Append(R"(,"fault":")");
     out.Append(fault.class_name);
-    out.Append("\",\"message\":");
+    out.Append(R"(","message":)");
     AppendJsonString(out, fault.message_utf8);
   } else if (record.result == Result::kError) {
     out.Append(",\"error\":");
@@ -207,7 +207,7 @@ void WriteCsvRows(const Record& record, ScriptSystem& out) {
   }
   for (int i = 0; i < record.solution_count; ++i) {
     AppendCsvRowStart(record, out);
-    AppendUnsigned(out, static_cast<std::uint64_t>(i + 1));
+    AppendUnsigned(out, static_cast<std::uint64_t>(i) + 1);
     const ReportValues& v = record.solutions[i];
     for (const double value : {v.angle_a, v.angle_b, v.angle_c, v.side_ab, v.side_bc, v.side_ca, v.area}) {
       out.Append(",");

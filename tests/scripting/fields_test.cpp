@@ -46,13 +46,13 @@ const SplitCase kSplitCases[] = {
     {"sss 3,4 5", 2, {"sss 3", "4 5"}},
     // One pair of quotes around a whole field goes, in either way of
     // splitting; with commas a quoted field keeps its commas.
-    {"\"sss\",\"3\",\"4\",\"5\"", 4, {"sss", "3", "4", "5"}},
-    {"sss \"3\" 4 \"5\"", 4, {"sss", "3", "4", "5"}},
+    {R"("sss","3","4","5")", 4, {"sss", "3", "4", "5"}},
+    {R"(sss "3" 4 "5")", 4, {"sss", "3", "4", "5"}},
     {"sss,\"1,5\",4,5", 4, {"sss", "1,5", "4", "5"}},
     {"sss, \"3\" ,4", 3, {"sss", "3", "4"}},
     {"sss,\" 3 \",4", 3, {"sss", " 3 ", "4"}},
     {"sss,\"\",4", 3, {"sss", "", "4"}},
-    {"sss,\"\"3\"\",4", 3, {"sss", "\"3\"", "4"}},
+    {R"(sss,""3"",4)", 3, {"sss", R"("3")", "4"}},
     {"\"", 1, {"\""}},
     {"sss,\"", 2, {"sss", "\""}},
     // Quotes that are not around the whole field stay.
@@ -80,17 +80,18 @@ TEST(FieldsTest, SkippedLinesAreBlankOrComments) {
   for (const std::string_view line : {""sv, " "sv, "\t \t"sv, "#"sv, "  # sss 3 4 5"sv, "\t#"sv}) {
     EXPECT_TRUE(scripting::IsSkipped(line)) << '"' << line << '"';
   }
-  for (const std::string_view line : {"sss 3 4 5"sv, " x#"sv, ","sv, "\v"sv, "\0"sv, "\"#\""sv}) {
+  for (const std::string_view line : {"sss 3 4 5"sv, " x#"sv, ","sv, "\v"sv, "\0"sv, R"("#")"sv}) {
     EXPECT_FALSE(scripting::IsSkipped(line)) << '"' << line << '"';
   }
 }
 
 TEST(FieldsTest, HeaderHasNoFieldThatReadsAsANumber) {
-  for (const std::string_view line : {"kind,a,b,c"sv, "kind a b c"sv, "\"kind\",\"a\",\"b\",\"c\""sv,
-                                      "kind,-,+,e"sv, "kind,,,"sv, "kind,3x,4 5,\"1,5\""sv, "kind,a,b,c,d,6"sv}) {
+  for (const std::string_view line :
+       {"kind,a,b,c"sv, "kind a b c"sv, R"("kind","a","b","c")"sv, "kind,-,+,e"sv, "kind,,,"sv,
+        R"(kind,3x,4 5,"1,5")"sv, "kind,a,b,c,d,6"sv}) {
     EXPECT_TRUE(IsHeader(SplitFields(line))) << line;
   }
-  for (const std::string_view line : {"sss,3,4,5"sv, "sss 3 4 5"sv, "\"sss\",\"3\",\"4\",\"5\""sv,
+  for (const std::string_view line : {"sss,3,4,5"sv, "sss 3 4 5"sv, R"("sss","3","4","5")"sv,
                                       "kind,a,b,1e3"sv, "kind,a,b,."sv, "3"sv, "kind,a,b,c,-0"sv}) {
     EXPECT_FALSE(IsHeader(SplitFields(line))) << line;
   }

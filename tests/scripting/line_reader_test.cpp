@@ -235,7 +235,7 @@ class LongLineSource final : public ByteSource {
       tail_ += count;
       return {count, {}};
     }
-    const std::size_t count = static_cast<std::size_t>(std::min<std::uint64_t>(size, left_));
+    const auto count = static_cast<std::size_t>(std::min<std::uint64_t>(size, left_));
     std::memset(buffer, '7', count);
     left_ -= count;
     return {count, {}};

@@ -175,7 +175,7 @@ TEST(RecordWriterTest, CsvFieldIsQuotedOnlyWhenItMustBe) {
     std::string_view file;
     std::string_view shown;
   } cases[] = {
-      {"plain.csv", "plain.csv"},       {"a,b", "\"a,b\""},           {"say \"hi\"", "\"say \"\"hi\"\"\""},
+      {"plain.csv", "plain.csv"},       {"a,b", "\"a,b\""},           {R"(say "hi")", R"("say ""hi""")"},
       {"two\nlines", "\"two\nlines\""}, {"cr\rhere", "\"cr\rhere\""}, {"tab\there", "tab\there"},
   };
   for (const auto& [file, shown] : cases) {

@@ -15,9 +15,9 @@ class Recorder final : public Answer {
  public:
   void Solved(const Question& question, const Report& report, Solution solution) override {
     EXPECT_EQ(question.choice, expected_choice);
-    calls.push_back(solution == Solution::kOnly         ? "only"
-                    : solution == Solution::kFirstOfTwo ? "first"
-                                                        : "second");
+    calls.emplace_back(solution == Solution::kOnly         ? "only"
+                       : solution == Solution::kFirstOfTwo ? "first"
+                                                           : "second");
     reports.push_back(report);
   }
   void NotATriangle(const Question& question) override {
