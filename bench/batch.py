@@ -10,6 +10,10 @@ A batch mode that the program does not have (status 2, "unrecognized
 option") is reported as not available and skipped.
 
     batch.py [--questions N] [--repeats N] [--memory-runs N] [--keep] BUILD_DIR
+    batch.py --instructions [--questions N] BUILD_DIR
+
+--instructions times nothing: it counts with callgrind the user-space
+instructions per question of each batch mode on 10,000 questions.
 """
 
 import argparse
@@ -429,16 +433,46 @@ def timed_mode(build, settings, work):
     print_aims(contenders, growth, questions)
 
 
+def instructions_mode(build, settings, work):
+    """Counts each batch mode's user-space instructions per question, less
+    those of a run on no question, with callgrind. Under valgrind the x87
+    unit computes with 64-bit doubles and its faults do not trap, so the
+    outputs are not looked at: only the counts are."""
+    if not shutil.which("valgrind"):
+        sys.exit("batch: valgrind is missing (apt-get install valgrind)")
+    questions = write_question_sets(work, settings.questions, settings.seed)
+    empty = f"{work}/empty.txt"
+    open(empty, "wb").close()
+    print(f"questions: {questions.count:,}, user-space instructions less a run on no question (callgrind)")
+    for contender in batch_contenders(build, questions):
+        probe = batch_runs.run(contender.argv, questions.small, f"{work}/probe.out")
+        if unavailable(probe):
+            print(f"{contender.name:40} not available (unrecognized option)")
+            continue
+        total = batch_runs.callgrind_instructions(contender.argv, questions.batch, f"{work}/callgrind.out")
+        start = batch_runs.callgrind_instructions(contender.argv, empty, f"{work}/callgrind.out")
+        if total is None or start is None:
+            print(f"{contender.name:40} not counted (callgrind wrote no counts)")
+            continue
+        print(f"{contender.name:40} {(total - start) / questions.count:10,.0f} instructions per question "
+              f"(start-up {start:,})")
+
+
 def parse_settings(argv):
     parser = argparse.ArgumentParser(prog="bench/batch.sh", description=__doc__.split("\n\n")[0])
     parser.add_argument("build", metavar="BUILD_DIR", help="a release build, e.g. build/release")
-    parser.add_argument("--questions", type=int, default=1_000_000, help="questions (1,000,000)")
+    parser.add_argument("--instructions", action="store_true",
+                        help="count instructions per question with callgrind, no timing")
+    parser.add_argument("--questions", type=int, help="questions (1,000,000; 10,000 with --instructions)")
     parser.add_argument("--repeats", type=int, default=5, help="timed runs of each (5; the median)")
     parser.add_argument("--memory-runs", type=int, default=3,
                         help="runs of each under GNU time (3; the median)")
     parser.add_argument("--seed", type=int, default=batch_questions.DEFAULT_SEED)
     parser.add_argument("--keep", action="store_true", help="keep the folder of inputs and outputs")
-    return parser.parse_args(argv)
+    settings = parser.parse_args(argv)
+    if settings.questions is None:
+        settings.questions = 10_000 if settings.instructions else 1_000_000
+    return settings
 
 
 def main(argv):
@@ -448,7 +482,10 @@ def main(argv):
     check_build(build)
     work = make_work_dir()
     try:
-        timed_mode(build, settings, work)
+        if settings.instructions:
+            instructions_mode(build, settings, work)
+        else:
+            timed_mode(build, settings, work)
     finally:
         if settings.keep:
             print(f"\ninputs and outputs kept in {work}")

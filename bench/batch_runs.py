@@ -1,5 +1,5 @@
 """Runs a command of bench/batch.py on a file and measures it: its wall and CPU
-time and its peak memory (GNU time)."""
+time, its peak memory (GNU time) and its instructions (callgrind)."""
 
 import os
 import platform
@@ -86,3 +86,18 @@ def peak_kib(time_path, argv, input_path, output_path, env=None, layout=()):
         words = lines.read().split()
     return int(words[-1]) if words and words[-1].isdigit() else None
 
+
+def callgrind_instructions(argv, input_path, output_path, env=None):
+    """The user-space instructions of argv <input_path, counted by callgrind."""
+    counts = output_path + ".callgrind"
+    if os.path.exists(counts):
+        os.unlink(counts)
+    valgrind = ["valgrind", "--tool=callgrind", f"--callgrind-out-file={counts}"]
+    run(valgrind + list(argv), input_path, output_path, env)
+    if not os.path.exists(counts):
+        return None
+    with open(counts, encoding="utf-8", errors="replace") as profile:
+        for line in profile:
+            if line.startswith(("summary:", "totals:")):
+                return int(line.split()[1])
+    return None
