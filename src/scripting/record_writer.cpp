@@ -174,8 +174,10 @@ void WriteJsonRecord(const Record& record, ScriptSystem& out) {
   } else if (record.result == Result::kError) {
     out.Append(",\"error\":");
     AppendJsonString(out, record.error);
-    out.Append(",\"text\":");
-    AppendJsonString(out, CutOnCharacter(record.text, kShownLineBytes));
+    if (record.line) {  // a file that cannot be read has no line to show
+      out.Append(",\"text\":");
+      AppendJsonString(out, CutOnCharacter(record.text, kShownLineBytes));
+    }
   }
   out.Append(",\"solutions\":[");
   for (int i = 0; i < record.solution_count; ++i) {

@@ -11,8 +11,9 @@ namespace scripting {
 enum class Format { kText, kJson, kCsv };
 
 /// One JSON object on a line of its own (RFC 8259): file, line, kind, given,
-/// result, fault and message or error and text, solutions; keys without a
-/// value are left out, but solutions, which may be empty.
+/// result, fault and message or error and text (a file that cannot be read
+/// has no line and no text), solutions; keys without a value are left out,
+/// but solutions, which may be empty.
 void WriteJsonRecord(const Record& record, ScriptSystem& out);
 
 /// The record in `format` (JSON or CSV), then the end of a piece: on a

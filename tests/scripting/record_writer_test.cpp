@@ -122,7 +122,7 @@ TEST(RecordWriterTest, WhatWasNotReadIsLeftOut) {
          return r;
        }(),
        "{\"file\":\"gone.txt\",\"result\":\"error\",\"error\":\"cannot open: No such file or "
-       "directory\",\"text\":\"\",\"solutions\":[]}\n",
+       "directory\",\"solutions\":[]}\n",
        "gone.txt,,,,,,error,,,,,,,,,cannot open: No such file or directory\r\n"},
   };
   for (const auto& [name, record, json, csv] : cases) {
