@@ -89,6 +89,10 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${TRIANGLE_PACKAGE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+# Debian's triangle-bin, the mesh generator, installs /usr/bin/triangle too:
+# the two cannot be installed together, and dpkg says so before either file
+# is overwritten.
+set(CPACK_DEBIAN_PACKAGE_CONFLICTS triangle-bin)
 # The programs link the GCC and C++ run-time libraries statically and need only
 # the C library: dpkg-shlibdeps names it with its version; without it, the
 # plain name stands in.

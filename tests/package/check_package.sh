@@ -69,6 +69,13 @@ if ! [[ $depends =~ ^libc6( \(>= [0-9.]+\))?$ ]]; then
   status=1
 fi
 
+# Debian's mesh generator, triangle-bin, installs the same /usr/bin/triangle.
+conflicts=$(dpkg-deb -f "$deb" Conflicts)
+if [[ $conflicts != "triangle-bin" ]]; then
+  echo "the package conflicts with \"$conflicts\", not with triangle-bin, whose /usr/bin/triangle is ours too"
+  status=1
+fi
+
 root=$packages/root
 dpkg-deb -x "$deb" "$root"
 "$here/check_hardening.sh" "$root/usr/bin/triangle" "$root/usr/bin/triangle-utf8" || status=1
