@@ -7,6 +7,7 @@
 #include "console/printable.h"
 #include "console/run_state.h"
 #include "console/texts.h"
+#include "numbers/integer_text.h"
 
 namespace console {
 namespace {
@@ -57,19 +58,13 @@ void ReportIoError(IoError error, std::uintptr_t location) {
   if (!message.empty()) ReportFailure(kInOutError, location, message);
 
   // "I/O エラー (code)", the code in signed decimal.
-  char digits[12];
-  std::size_t first = sizeof digits;
-  long long magnitude = error.code < 0 ? -static_cast<long long>(error.code) : error.code;
-  do {
-    digits[--first] = static_cast<char>('0' + magnitude % 10);
-    magnitude /= 10;
-  } while (magnitude != 0);
-  if (error.code < 0) digits[--first] = '-';
+  char digits[numbers::kSignedTextRoom];
+  const std::size_t count = numbers::WriteSigned(digits, error.code);
 
   char numbered[64];
   std::size_t size = 0;
   for (const std::string_view part :
-       {texts::IoErrorBefore, std::string_view(digits + first, sizeof digits - first), texts::IoErrorAfter}) {
+       {texts::IoErrorBefore, std::string_view(digits, count), texts::IoErrorAfter}) {
     for (const char c : part) numbered[size++] = c;
   }
   ReportFailure(kInOutError, location, {numbered, size});

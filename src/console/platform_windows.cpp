@@ -13,6 +13,7 @@
 #include "console/encoding.h"
 #include "console/platform.h"
 #include "console/utf8.h"
+#include "numbers/integer_text.h"
 
 // The C run-time's maker of main's arguments in their wide form, which
 // msvcrt.dll exports and no header declares, and the program's own settings
@@ -359,11 +360,8 @@ std::string_view SystemErrorText(int code, std::span<char> buffer) {
   }
   if (!text.Text().empty()) return text.Text();
 
-  char digits[10];
-  std::size_t count = 0;
-  for (DWORD rest = error; count == 0 || rest != 0; rest /= 10)
-    digits[count++] = static_cast<char>('0' + rest % 10);
-  std::reverse(digits, digits + count);
+  char digits[numbers::kUnsignedTextRoom];
+  const std::size_t count = numbers::WriteUnsigned(digits, error);
   TextBuilder fallback(buffer);
   fallback.Add("error ");
   fallback.Add({digits, count});

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "drawing/texts.h"
+#include "numbers/integer_text.h"
 
 namespace drawing {
 namespace {
@@ -85,39 +86,6 @@ void IncludeLabel(Box& box, const Label& label) {
   box.Include(left, label.at.y - kFontSize * 0.6, left + width, label.at.y + kFontSize * 0.6);
 }
 
-// "00" to "99", for two digits at a time.
-constexpr char kDigitPairs[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
-
-// Puts the digits of `whole` at `at`, returning how many; below 10,000, the
-// drawing's usual coordinates, two at a time from the table.
-std::size_t PutWhole(char* at, std::uint64_t whole) {
-  if (whole < 100) {
-    if (whole < 10) return at[0] = static_cast<char>('0' + whole), 1;
-    std::memcpy(at, kDigitPairs + 2 * whole, 2);
-    return 2;
-  }
-  if (whole < 10000) {
-    const std::uint64_t high = whole / 100, low = whole % 100;
-    std::size_t size = 0;
-    if (high < 10) {
-      at[size++] = static_cast<char>('0' + high);
-    } else {
-      std::memcpy(at, kDigitPairs + 2 * high, 2);
-      size = 2;
-    }
-    std::memcpy(at + size, kDigitPairs + 2 * low, 2);
-    return size + 2;
-  }
-  const std::size_t size = PutWhole(at, whole / 10000);
-  const std::uint64_t rest = whole % 10000;
-  std::memcpy(at + size, kDigitPairs + 2 * (rest / 100), 2);
-  std::memcpy(at + size + 2, kDigitPairs + 2 * (rest % 100), 2);
-  return size + 4;
-}
-
 void AddPoint(FigureText& figure, Point p) {
   AddCoordinate(figure, p.x);
   figure.Add(",");
@@ -197,12 +165,14 @@ void AddCoordinate(FigureText& figure, double value) {
   if (!(tenths < kHeld)) tenths = kHeld;
   if (!(tenths > -kHeld)) tenths = -kHeld;
   const auto rounded = static_cast<std::int64_t>(tenths < 0 ? tenths - 0.5 : tenths + 0.5);
-  figure.AddInPlace(24, [rounded](char* at) {
+  constexpr std::size_t kRoom = 24;  // a sign, the whole part and a tenth
+  static_assert(1 + numbers::kUnsignedTextRoom + 2 <= kRoom);
+  figure.AddInPlace(kRoom, [rounded](char* at) {
     std::size_t length = 0;
     if (rounded < 0) at[length++] = '-';
     const std::uint64_t magnitude =
         rounded < 0 ? 0 - static_cast<std::uint64_t>(rounded) : static_cast<std::uint64_t>(rounded);
-    length += PutWhole(at + length, magnitude / 10);
+    length += numbers::WriteUnsigned(at + length, magnitude / 10);
     const auto fraction = static_cast<char>('0' + magnitude % 10);
     if (fraction != '0') {
       at[length++] = '.';

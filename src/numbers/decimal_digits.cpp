@@ -13,6 +13,7 @@ constexpr int kLargestBinaryMagnitude = kExtendedExponentBias;
 
 // floor(log2 of the value) for a nonzero significand.
 int BinaryMagnitude(const Binary& binary) {
+  TRIANGLE_CHECK(binary.significand != 0);
   return (kSignificandBits - 1 - __builtin_clzll(binary.significand)) + binary.exponent;
 }
 
@@ -23,6 +24,7 @@ int BinaryMagnitude(const Binary& binary) {
 // at e = 13301, is still 2^48 away).
 constexpr std::uint64_t kLog10Of2 = 0x4D104D427DE7FBCCULL;
 constexpr int DecimalMagnitudeOfPowerOfTwo(int e) {
+  TRIANGLE_CHECK(e >= 0 && e <= kLargestBinaryMagnitude);
   return static_cast<int>((static_cast<Wide>(e) * kLog10Of2) >> 64);
 }
 constexpr bool DecimalMagnitudeIsExact(int e) {
@@ -41,6 +43,7 @@ static_assert(
 // numerator / 2^shift rounded to nearest, ties to even, for a numerator below
 // 2^127.
 Wide RoundedShift(Wide numerator, int shift) {
+  TRIANGLE_CHECK(numerator >> 127 == 0 && shift >= 0);
   if (shift == 0) return numerator;
   if (shift >= 128) return 0;
   const Wide quotient = numerator >> shift;
@@ -71,8 +74,10 @@ struct Truncated {
 // limbs large enough for the whole extended range.
 Truncated TruncatedQuotientOfHugeValue(const Binary& binary, int digits) {
   constexpr int kLimbs = (kExtendedExponentBias + kSignificandBits) / 32 + 2;
+  TRIANGLE_CHECK(BinaryMagnitude(binary) >= 120 && digits > 0);
   std::uint32_t limbs[kLimbs] = {};
   const int limb_shift = binary.exponent / 32;
+  TRIANGLE_CHECK(limb_shift + 3 <= kLimbs);
   const int bit_shift = binary.exponent % 32;
   const Wide shifted = static_cast<Wide>(binary.significand) << bit_shift;
   for (int i = 0; i < 3; ++i) limbs[limb_shift + i] = static_cast<std::uint32_t>(shifted >> (32 * i));
@@ -173,7 +178,8 @@ std::uint64_t ScaledInteger(const Binary& binary, int scale) {
   if (binary.exponent >= 0) {
     numerator <<= binary.exponent;
   } else {
-    denominator <<= -binary.exponent;  // a value of 10^18 or more: exponent > -64
+    TRIANGLE_CHECK(binary.exponent > -64);  // a value of 10^18 or more
+    denominator <<= -binary.exponent;
   }
   return Narrowed(RoundedQuotient(numerator, denominator));
 }
@@ -182,9 +188,10 @@ std::uint64_t ScaledInteger(const Binary& binary, int scale) {
 // 19 when its leading digits are 10 to 15. Both are decided on the integer
 // part, as the bounds 10^m and 16 * 10^(m-1) are integers.
 int SignificantScale(const Binary& binary) {
-  const Wide whole = binary.exponent >= 0
-                         ? static_cast<Wide>(binary.significand) << binary.exponent
-                         : binary.significand >> -binary.exponent;  // 10 or more: exponent > -64
+  TRIANGLE_CHECK(binary.exponent > -64 && BinaryMagnitude(binary) < 120);  // 10 or more, below 2^120
+  const Wide whole = binary.exponent >= 0 ? static_cast<Wide>(binary.significand) << binary.exponent
+                                          : binary.significand >> -binary.exponent;
+  TRIANGLE_CHECK(whole >= 10);
   // 10^estimate <= 2^b <= value < 2^(b+1) < 2 * 10^(estimate+1)
   int magnitude = DecimalMagnitudeOfPowerOfTwo(BinaryMagnitude(binary));
   if (whole >= PowerOfTen(magnitude + 1)) ++magnitude;
@@ -202,6 +209,7 @@ int DigitCount(std::uint64_t number) {
 // so the value over 10^(estimate-18) has 19 or 20 digits and fits in 128
 // bits.
 ExponentDigits TwoSignificantDigits(const Binary& binary) {
+  TRIANGLE_CHECK(BinaryMagnitude(binary) >= 120);
   const int estimate = DecimalMagnitudeOfPowerOfTwo(BinaryMagnitude(binary));
   const Truncated truncated = TruncatedQuotientOfHugeValue(binary, estimate - 18);
   const int extra = truncated.quotient >= PowerOfTen(19) ? 1 : 0;

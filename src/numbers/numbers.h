@@ -1,5 +1,6 @@
 // Numbers as text: the syntax of typed numbers, reading them from a byte
-// stream, and the text of a real in the report.
+// stream, whole numbers as decimal text, the text of a real in the report and
+// the shortest text of a double.
 #pragma once
 
 #include "numbers/integer_text.h"   // IWYU pragma: export

@@ -15,6 +15,7 @@
 
 #include "check/check.h"
 #include "numbers/decimal_digits.h"
+#include "numbers/integer_text.h"
 #include "numbers/real_format.h"
 
 namespace numbers {
@@ -51,44 +52,21 @@ static_assert(
     }(),
     "the bounds must grow with u and stay at most one half");
 
-// "00" to "99".
-constexpr auto kDigitPairs = [] {
-  std::array<char, 200> pairs{};
-  for (std::size_t i = 0; i < 100; ++i) {
-    pairs[2 * i] = static_cast<char>('0' + i / 10);
-    pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
-  }
-  return pairs;
-}();
-
-void PutPair(char* at, std::uint64_t pair) { std::memcpy(at, &kDigitPairs[2 * pair], 2); }
-
 // The sign, the whole part and two decimals, right-aligned in the field.
 std::size_t PutFixed(char* out, bool negative, std::uint64_t hundredths) {
-  std::uint64_t whole = hundredths / 100;
+  const std::uint64_t whole = hundredths / 100;
   // Below 1000 (100 with a sign), the text fills the field at most.
   std::size_t field = kFieldWidth;
   if (hundredths >= (negative ? 10000U : 100000U)) {
     field = (negative ? 1 : 0) + static_cast<std::size_t>(detail::DigitCount(whole)) + 3;
   }
   std::memset(out, ' ', 8);  // the field's blanks, and two bytes of room
-  // Each remainder is taken from its quotient: the compilers would divide
+  // The remainder is taken from its quotient: the compilers would divide
   // once more for it.
   char* next = out + field - 2;
-  PutPair(next, hundredths - whole * 100);
+  PutDigitPair(next, hundredths - whole * 100);
   *--next = '.';
-  while (whole >= 100) {
-    const std::uint64_t rest = whole / 100;
-    next -= 2;
-    PutPair(next, whole - rest * 100);
-    whole = rest;
-  }
-  if (whole >= 10) {
-    next -= 2;
-    PutPair(next, whole);
-  } else {
-    *--next = static_cast<char>('0' + whole);
-  }
+  next = PutDigitsBefore(next, whole);
   if (negative) *--next = '-';
   return field;
 }

@@ -91,7 +91,7 @@ struct BatchRun {
   void LineFailed(std::string_view name, const Line& line, std::string_view what) {
     all_answered = false;
     if (script.format == Format::kText) {
-      char number[numbers::kUnsignedRoom];
+      char number[numbers::kUnsignedTextRoom];
       console::WriteErrorLine(out,
                               {name, ":", {number, numbers::WriteUnsigned(number, line.number)}, ": ", what});
       return;

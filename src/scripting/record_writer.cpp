@@ -34,7 +34,7 @@ std::string_view RealText(double value, char (&buffer)[numbers::kShortestRoom]) 
 }
 
 void AppendUnsigned(ScriptSystem& out, std::uint64_t value) {
-  char digits[numbers::kUnsignedRoom];
+  char digits[numbers::kUnsignedTextRoom];
   out.Append({digits, numbers::WriteUnsigned(digits, value)});
 }
 
