@@ -141,7 +141,8 @@ struct BatchRun {
       const Line& line = read.line;
       if (IsSkipped(line.text)) continue;
       const Fields fields = SplitFields(line.text);
-      if (line.number == 1 && IsHeader(fields)) continue;
+      if (line.number == 1 && !line.cut && IsHeader(fields))
+        continue;  // a header; not a line too long to read
       AnswerLine(name, line, fields);
     }
   }
