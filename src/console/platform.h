@@ -1,7 +1,7 @@
 // The rest of what the program takes from its operating system: the process
 // setting at start, the real standard streams and standard error, the page
-// file, the system's words for an error, the program's file name, where its
-// image starts, and the end of the process.
+// file and the batch's files, the system's words for an error, the program's
+// file name, where its image starts, and the end of the process.
 #pragma once
 
 #include <cstddef>
@@ -25,9 +25,10 @@ System& ProcessSystem();
 /// dialogue.
 bool WriteToStandardError(std::string_view text);
 
-/// Where the command line names the page: the argument's bytes from `offset`
-/// on, `text`, and the argument's index, for a system whose file names are
-/// taken from the command line in characters of its own.
+/// Where the command line names a file (the page, a batch's file): the
+/// argument's bytes from `offset` on, `text`, and the argument's index, for a
+/// system whose file names are taken from the command line in characters of
+/// its own.
 struct PageName {
   std::string_view text;
   int argument = 0;
