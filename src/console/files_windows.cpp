@@ -82,9 +82,13 @@ bool AreSameFile(const PageName& one, const PageName& other) {
 }
 
 // A pipe closed at its reading end fails a write with ERROR_NO_DATA (the
-// pipe is being closed) or ERROR_BROKEN_PIPE.
+// pipe is being closed) or ERROR_BROKEN_PIPE, and a named pipe whose client
+// has gone with ERROR_PIPE_NOT_CONNECTED, which is also what Wine gives for
+// a Linux pipe whose reader has gone (`wine triangle.exe ... | head`).
 bool ReaderHasGone(IoError error) {
-  return !error.has_message && (error.code == ERROR_BROKEN_PIPE || error.code == ERROR_NO_DATA);
+  if (error.has_message) return false;
+  return error.code == ERROR_BROKEN_PIPE || error.code == ERROR_NO_DATA ||
+         error.code == ERROR_PIPE_NOT_CONNECTED;
 }
 
 }  // namespace console
