@@ -94,7 +94,7 @@ Invocation UsageError(std::initializer_list<std::string_view> parts) {
 Invocation UsageErrorSeeHelp(std::string_view what, std::string_view argument, std::string_view after) {
   char path[4096];
   const std::string_view program = console::ProgramFileName(path);
-  return UsageError({what, argument, after, " (see '", program, " --help')"});
+  return UsageError({what, console::ArgumentAsShown(argument), after, " (see '", program, " --help')"});
 }
 
 // Whether `argument` begins with `prefix`; not string_view's starts_with,
@@ -206,12 +206,14 @@ Invocation AnswerCommandLine(int argc, const char* const* argv) {
   if (!parsed.page) return {std::nullopt, std::nullopt, script};
   for (std::size_t f = 0; f < parsed.file_count; ++f) {
     if (console::AreSameFile(files[f], *parsed.page)) {
-      return UsageError({"the page '", parsed.page->text, "' is one of the batch's files"});
+      return UsageError(
+          {"the page '", console::ArgumentAsShown(parsed.page->text), "' is one of the batch's files"});
     }
   }
   if (const int error = console::OpenPage(*parsed.page); error != 0) {
     char reason[512];
-    return UsageError({"cannot open '", parsed.page->text, "': ", console::SystemErrorText(error, reason)});
+    return UsageError({"cannot open '", console::ArgumentAsShown(parsed.page->text),
+                       "': ", console::SystemErrorText(error, reason)});
   }
   if (script) script->page = parsed.page->text;
   return {std::nullopt, parsed.page->text, script};

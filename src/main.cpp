@@ -13,7 +13,8 @@ int main(int argc, char** argv) {
   // Before anything is written, so that a closed pipe or a file-size limit
   // fails the options' answers as it fails the dialogue, and kills neither.
   console::PrepareProcess();
-  const Invocation invocation = AnswerCommandLine(argc, argv);
+  const console::Arguments arguments = console::ProgramArguments(argc, argv);
+  const Invocation invocation = AnswerCommandLine(arguments.count, arguments.values);
   if (invocation.status) return *invocation.status;
   if (invocation.script) scripting::RunScript(*invocation.script);
   console::RunProgram(dialogue::RunMenu, invocation.page);

@@ -12,6 +12,6 @@ if [[ -z "$cxx_headers" ]]; then
   exit 0
 fi
 
-clang-tidy --quiet src/console/platform_windows.cpp src/x87/faults_windows.cpp tests/windows/start_with_handles.cpp \
+clang-tidy --quiet src/console/*_windows.cpp src/x87/faults_windows.cpp tests/windows/start_with_handles.cpp \
   -- --target=x86_64-w64-mingw32 -std=c++20 -Isrc \
   -isystem "$cxx_headers" -isystem "$cxx_headers/x86_64-w64-mingw32"

@@ -33,8 +33,8 @@ namespace detail {
 int EndPage(int status) {
   if (!run.page.open || run.page.error == 0) return status;
   char reason[512];
-  WriteErrorLine(*run.system,
-                 {"cannot write '", run.page.name, "': ", SystemErrorText(run.page.error, reason)});
+  WriteErrorLine(*run.system, {"cannot write '", ArgumentAsShown(run.page.name),
+                               "': ", SystemErrorText(run.page.error, reason)});
   return status == 0 ? 1 : status;
 }
 

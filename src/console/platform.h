@@ -1,7 +1,8 @@
 // The rest of what the program takes from its operating system: the process
-// setting at start, the real standard streams and standard error, the page
-// file, the system's words for an error, the program's file name, where its
-// image starts, and the end of the process.
+// setting at start, the command line, the real standard streams and standard
+// error, the page file and the batch's files, the system's words for an
+// error, the program's file name, where its image starts, and the end of the
+// process.
 #pragma once
 
 #include <cstddef>
@@ -17,6 +18,25 @@ namespace console {
 /// the process (a closed pipe, a file-size limit).
 void PrepareProcess();
 
+/// The program's arguments as the command line's parse reads them, each
+/// ending in a NUL.
+struct Arguments {
+  int count = 0;
+  const char* const* values = nullptr;
+};
+
+/// On Linux main's own `argc` and `argv`, whose bytes are the names the
+/// system opens. On Windows the arguments of the wide command line in UTF-8,
+/// whatever the ANSI code page, in the process's own memory; main's are not
+/// read.
+Arguments ProgramArguments(int argc, const char* const* argv);
+
+/// Text of the arguments (a name, a value) as a line on standard error shows
+/// it, in the program's encoding: on Linux the argument's own bytes; on
+/// Windows their UTF-8, or for the CP932 program their CP932 with '?' for
+/// each character it lacks. Valid until the next call.
+std::string_view ArgumentAsShown(std::string_view text);
+
 /// The process's own standard input and output.
 System& ProcessSystem();
 
@@ -25,9 +45,10 @@ System& ProcessSystem();
 /// dialogue.
 bool WriteToStandardError(std::string_view text);
 
-/// Where the command line names the page: the argument's bytes from `offset`
-/// on, `text`, and the argument's index, for a system whose file names are
-/// taken from the command line in characters of its own.
+/// Where the command line names a file (the page, a batch's file): the
+/// argument's bytes from `offset` on, `text`, and the argument's index, for a
+/// system whose file names are taken from the command line in characters of
+/// its own.
 struct PageName {
   std::string_view text;
   int argument = 0;

@@ -30,6 +30,12 @@ constinit PosixSystem process_system;  // NOLINT(cppcoreguidelines-avoid-non-con
 
 System& ProcessSystem() { return process_system; }
 
+// The bytes of the arguments are the names the system opens, and are shown as
+// they are.
+Arguments ProgramArguments(int argc, const char* const* argv) { return {argc, argv}; }
+
+std::string_view ArgumentAsShown(std::string_view text) { return text; }
+
 bool WriteToStandardError(std::string_view text) {
   while (!text.empty()) {
     const Transfer written = WriteDescriptor(kPosixCalls, STDERR_FILENO, text.data(), text.size());

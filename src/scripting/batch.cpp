@@ -70,7 +70,7 @@ struct BatchRun {
   void FileFailed(std::string_view name, std::string_view what, console::IoError error) {
     char words[512];
     const std::string_view reason = Reason(error, words);
-    console::WriteErrorLine(out, {name, ": ", reason});
+    console::WriteErrorLine(out, {console::ArgumentAsShown(name), ": ", reason});
     all_answered = false;
     if (script.format == Format::kText) return;
     char error_text[600];
@@ -92,8 +92,8 @@ struct BatchRun {
     all_answered = false;
     if (script.format == Format::kText) {
       char number[numbers::kUnsignedTextRoom];
-      console::WriteErrorLine(out,
-                              {name, ":", {number, numbers::WriteUnsigned(number, line.number)}, ": ", what});
+      const std::string_view line_number(number, numbers::WriteUnsigned(number, line.number));
+      console::WriteErrorLine(out, {console::ArgumentAsShown(name), ":", line_number, ": ", what});
       return;
     }
     record.result = Result::kError;

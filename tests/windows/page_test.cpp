@@ -19,10 +19,7 @@
 
 #include "support/descriptors.h"
 #include "support/dialogue.h"
-
-#if !defined(TRIANGLE_LINUX_CP932) || !defined(TRIANGLE_LINUX_UTF8)
-#error "The build defines TRIANGLE_LINUX_CP932 and TRIANGLE_LINUX_UTF8, the Linux programs"
-#endif
+#include "windows/both_systems.h"
 
 namespace testing_support {
 namespace {
@@ -50,17 +47,6 @@ constexpr std::string_view kOneReport = "1\r\n3\r\n4\r\n5\r\n6\r\n";
 // in a full stop and a line break there.
 constexpr std::string_view kPathNotFound = "Path not found";
 constexpr std::string_view kAccessDenied = "Access denied";
-
-std::string LinuxProgram(Build build) {
-  return build == Build::kCp932 ? TRIANGLE_LINUX_CP932 : TRIANGLE_LINUX_UTF8;
-}
-
-// The path under Wine's drive Z:.
-std::string WindowsPath(const fs::path& path) {
-  std::string windows = "Z:" + path.string();
-  std::replace(windows.begin(), windows.end(), '/', '\\');
-  return windows;
-}
 
 RunOptions WithArguments(std::vector<std::string> arguments) {
   RunOptions options;

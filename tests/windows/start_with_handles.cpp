@@ -1,7 +1,7 @@
 // Starts a Windows program on standard handles that a test cannot give it from
 // outside, and ends with the program's exit status:
 //
-//   start_with_handles MODE PROGRAM [BYTES]
+//   start_with_handles MODE PROGRAM [BYTES] [-- ARGUMENT...]
 //
 //   no-input            no standard input handle at all
 //   no-output           no standard output handle at all
@@ -12,7 +12,9 @@
 //                       BYTES of and then closes; only then standard input,
 //                       a pipe as in input-pipe, gets this program's input
 //
-// Every handle the program does not get from MODE is this program's own.
+// Every handle the program does not get from MODE is this program's own. The
+// ARGUMENTs after "--" are the program's, each in double quotes (none may
+// hold one).
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
@@ -74,10 +76,13 @@ void Drain(HANDLE pipe, unsigned long count) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3 && argc != 4) Fail("usage: start_with_handles MODE PROGRAM [BYTES];");
+  int own = 0;  // the arguments before "--"
+  while (own < argc && std::strcmp(argv[own], "--") != 0) ++own;
+  if (own != 3 && own != 4) Fail("usage: start_with_handles MODE PROGRAM [BYTES] [-- ARGUMENT...];");
   const std::string mode = argv[1];
-  const unsigned long bytes = argc == 4 ? std::strtoul(argv[3], nullptr, 10) : 0;
+  const unsigned long bytes = own == 4 ? std::strtoul(argv[3], nullptr, 10) : 0;
   std::string command_line = std::string("\"") + argv[2] + "\"";
+  for (int i = own + 1; i < argc; ++i) command_line += std::string(" \"") + argv[i] + "\"";
 
   STARTUPINFOA startup{};
   startup.cb = sizeof startup;

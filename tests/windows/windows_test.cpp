@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "support/dialogue.h"
+#include "windows/both_systems.h"
 
 namespace testing_support {
 namespace {
@@ -25,14 +26,6 @@ namespace {
 std::string Setting(const char* name) {
   const char* const value = std::getenv(name);
   return value != nullptr ? value : "";
-}
-
-// The path under Wine's drive Z:, which a new Wine prefix maps to the root
-// of the file system.
-std::string WindowsPath(std::string_view path) {
-  std::string windows = "Z:";
-  for (const char c : path) windows += c == '/' ? '\\' : c;
-  return windows;
 }
 
 class WindowsTest : public ::testing::TestWithParam<Build> {

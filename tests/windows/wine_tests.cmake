@@ -46,10 +46,10 @@ ExternalProject_Add(windows_programs
     DEPENDS make_texts)
 
 add_executable(windows_tests windows/console_test.cpp windows/page_test.cpp windows/program_name_test.cpp
-                             windows/windows_test.cpp)
+                             windows/script_test.cpp windows/windows_test.cpp)
 target_link_libraries(windows_tests PRIVATE test_support GTest::gtest_main)
-# The page test holds the Windows programs' pages to those of this build's
-# Linux programs.
+# The page and script tests hold the Windows programs' pages and records to
+# those of this build's Linux programs.
 target_compile_definitions(windows_tests PRIVATE
     TRIANGLE_LINUX_CP932="$<TARGET_FILE:triangle>" TRIANGLE_LINUX_UTF8="$<TARGET_FILE:triangle-utf8>")
 add_dependencies(windows_tests windows_programs)
