@@ -132,10 +132,17 @@ Invocation AnswerCommandLine(int argc, const char* const* argv) {
     return {kUsageError, {}};
   }
   if (!page) return {};
-  if (const int error = console::OpenPage(*page); error != 0) {
+  const console::PageOpening opening = console::OpenPage(*page);
+  if (opening.error != 0) {
     char reason[512];
     ReportUsageError(console::ProgramFileName(path),
-                     {"cannot open '", page->text, "': ", console::SystemErrorText(error, reason)});
+                     {"cannot open '", page->text, "': ", console::SystemErrorText(opening.error, reason)});
+    return {kUsageError, {}};
+  }
+  if (opening.same_file_as != console::StandardStream::kNone) {
+    const std::string_view stream =
+        opening.same_file_as == console::StandardStream::kInput ? "standard input" : "standard output";
+    ReportUsageError(console::ProgramFileName(path), {"the page '", page->text, "' is ", stream});
     return {kUsageError, {}};
   }
   return {std::nullopt, page->text};

@@ -20,5 +20,6 @@ struct Invocation {
 /// its FILE, with one line on standard error and status 2. Of these the first
 /// argument that starts with '-' decides; the arguments that do not are
 /// ignored. Otherwise opens the page that --draw FILE or --draw=FILE names
-/// (the last one given): a page that cannot be opened is a usage error too.
+/// (the last one given): a page that cannot be opened, or that is the file
+/// of standard input or output, is a usage error too.
 Invocation AnswerCommandLine(int argc, const char* const* argv);

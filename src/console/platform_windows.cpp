@@ -324,17 +324,17 @@ bool WriteToStandardError(std::string_view text) {
 // The name from the wide command line, from the same offset: what precedes
 // it ("--draw=") is ASCII, one character a byte. The file is not inherited by
 // a child process, and others may read it while the program writes.
-int OpenPage(const PageName& name) {
+PageOpening OpenPage(const PageName& name) {
   const wchar_t* path = WideArgument(name.argument);
-  if (path == nullptr) return ERROR_BAD_ARGUMENTS;
+  if (path == nullptr) return {ERROR_BAD_ARGUMENTS};
   for (std::size_t at = 0; at < name.offset; ++at, ++path) {
-    if (*path == L'\0') return ERROR_BAD_ARGUMENTS;
+    if (*path == L'\0') return {ERROR_BAD_ARGUMENTS};
   }
   HANDLE page = CreateFileW(path, GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
                             FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (page == INVALID_HANDLE_VALUE) return static_cast<int>(LastErrorOr(ERROR_OPEN_FAILED));
+  if (page == INVALID_HANDLE_VALUE) return {static_cast<int>(LastErrorOr(ERROR_OPEN_FAILED))};
   TheProcessSystem().AttachPage(page);
-  return 0;
+  return {};
 }
 
 // One line's words: the message's line breaks become blanks, and its last
