@@ -210,10 +210,16 @@ Invocation AnswerCommandLine(int argc, const char* const* argv) {
           {"the page '", console::ArgumentAsShown(parsed.page->text), "' is one of the batch's files"});
     }
   }
-  if (const int error = console::OpenPage(*parsed.page); error != 0) {
+  const console::PageOpening opening = console::OpenPage(*parsed.page);
+  if (opening.error != 0) {
     char reason[512];
     return UsageError({"cannot open '", console::ArgumentAsShown(parsed.page->text),
-                       "': ", console::SystemErrorText(error, reason)});
+                       "': ", console::SystemErrorText(opening.error, reason)});
+  }
+  if (opening.same_file_as != console::StandardStream::kNone) {
+    const std::string_view stream =
+        opening.same_file_as == console::StandardStream::kInput ? "standard input" : "standard output";
+    return UsageError({"the page '", console::ArgumentAsShown(parsed.page->text), "' is ", stream});
   }
   if (script) script->page = parsed.page->text;
   return {std::nullopt, parsed.page->text, script};

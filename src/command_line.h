@@ -25,5 +25,6 @@ struct Invocation {
 /// understood with one line on standard error and status 2. Of the options,
 /// the first that is one of those decides. Otherwise opens the page that
 /// --draw FILE or --draw=FILE names (the last one given): a page that cannot
-/// be opened, or that is one of the batch's files, is a usage error too.
+/// be opened, that is one of the batch's files, or that is the file of
+/// standard input or output, is a usage error too.
 Invocation AnswerCommandLine(int argc, const char* const* argv);

@@ -122,14 +122,14 @@ const wchar_t* windows::WideName(const PageName& name) {
 // The page is created or emptied under the name as typed. It is not
 // inherited by a child process, and others may read it while the program
 // writes.
-int OpenPage(const PageName& name) {
+PageOpening OpenPage(const PageName& name) {
   const wchar_t* const path = windows::WideName(name);
-  if (path == nullptr) return ERROR_BAD_ARGUMENTS;
+  if (path == nullptr) return {ERROR_BAD_ARGUMENTS};
   HANDLE page = CreateFileW(path, GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
                             FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (page == INVALID_HANDLE_VALUE) return static_cast<int>(windows::LastErrorOr(ERROR_OPEN_FAILED));
+  if (page == INVALID_HANDLE_VALUE) return {static_cast<int>(windows::LastErrorOr(ERROR_OPEN_FAILED))};
   windows::AttachPage(page);
-  return 0;
+  return {};
 }
 
 }  // namespace console

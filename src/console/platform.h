@@ -55,9 +55,20 @@ struct PageName {
   std::size_t offset = 0;
 };
 
+/// A standard stream whose own file the page was found to be.
+enum class StandardStream { kNone, kInput, kOutput };
+
+/// How opening the page went: `error` is 0 or the system's error code;
+/// `same_file_as` names standard input or output when the page is that
+/// stream's own regular file, which is then neither emptied nor written.
+struct PageOpening {
+  int error = 0;
+  StandardStream same_file_as = StandardStream::kNone;
+};
+
 /// Creates the page file, or empties it, for the process's own system to
-/// write; returns 0, or the system's error code.
-int OpenPage(const PageName& name);
+/// write.
+PageOpening OpenPage(const PageName& name);
 
 /// A file a batch reads its questions from: its handle, or the system's error
 /// code when it cannot be opened.

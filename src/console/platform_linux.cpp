@@ -45,18 +45,48 @@ bool WriteToStandardError(std::string_view text) {
   return true;
 }
 
+namespace {
+
+// Whether the page, of status `page`, is the file of the standard
+// descriptor `fd`.
+bool IsTheFileOf(const struct stat& page, int fd) {
+  struct stat status {};
+  return fstat(fd, &status) == 0 && status.st_dev == page.st_dev && status.st_ino == page.st_ino;
+}
+
+// Empties the page's file, unless it is the file that standard input reads
+// or standard output writes: such a page is refused before a byte of the
+// stream is lost, as cat refuses an input that is its output. A device or a
+// pipe has nothing to empty, and may be both.
+PageOpening EmptyUnlessStandardStream(int fd) {
+  struct stat page {};
+  if (fstat(fd, &page) != 0) return {errno};
+  if (!S_ISREG(page.st_mode)) return {};
+  if (IsTheFileOf(page, STDIN_FILENO)) return {0, StandardStream::kInput};
+  if (IsTheFileOf(page, STDOUT_FILENO)) return {0, StandardStream::kOutput};
+  while (ftruncate(fd, 0) != 0) {
+    if (errno != EINTR) return {errno};
+  }
+  return {};
+}
+
+}  // namespace
+
 // The name is the argument's own bytes, which end where it ends. The file is
 // made as a user's tools make theirs, mode 0666 less the umask, and its
 // descriptor is closed on exec, as every descriptor a program keeps for
-// itself.
-int OpenPage(const PageName& name) {
-  int fd = -1;
-  do {
-    fd = open(name.text.data(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, 0666);
-  } while (fd < 0 && errno == EINTR);
-  if (fd < 0) return errno;
-  process_system.AttachPage(fd);
-  return 0;
+// itself. It is opened without O_TRUNC, so that nothing is emptied before
+// the check.
+PageOpening OpenPage(const PageName& name) {
+  const int fd = OpenAboveStandardStreams(name.text.data(), O_WRONLY | O_CREAT | O_NOCTTY, 0666);
+  if (fd < 0) return {-fd};
+  const PageOpening opening = EmptyUnlessStandardStream(fd);
+  if (opening.error != 0 || opening.same_file_as != StandardStream::kNone) {
+    close(fd);
+  } else {
+    process_system.AttachPage(fd);
+  }
+  return opening;
 }
 
 bool AreSameFile(const PageName& one, const PageName& other) {

@@ -1,6 +1,7 @@
 // Standard input and output on Linux.
 #include "console/posix_system.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,6 +14,10 @@ bool IsCharacterDevice(int fd) {
   struct stat status {};
   return fstat(fd, &status) == 0 && S_ISCHR(status.st_mode);
 }
+
+int OpenFile(const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); }
+
+int DuplicateFrom(int fd, int lowest) { return fcntl(fd, F_DUPFD_CLOEXEC, lowest); }
 
 // Waits until `fd` is ready for `direction`; poll sleeps, so nothing spins.
 bool WaitUntilReady(const PosixCalls& calls, int fd, short direction) {
@@ -47,7 +52,25 @@ ssize_t Retried(const PosixCalls& calls, int fd, short direction, Call call) {
 
 }  // namespace
 
-const PosixCalls kPosixCalls{::read, ::write, ::poll, IsCharacterDevice, ::ftruncate};
+const PosixCalls kPosixCalls{::read,      ::write,  ::poll,        IsCharacterDevice,
+                             ::ftruncate, OpenFile, DuplicateFrom, ::close};
+
+// The system gives a new file the lowest free descriptor, which is a
+// standard one's when that stream was closed at start; the copy is taken from
+// 3 on, and the low one closed again. A copy from 3 is refused with EINVAL
+// when the limit of descriptors is 3: there is no room, as EMFILE says.
+int OpenAboveStandardStreams(const char* path, int flags, mode_t mode, const PosixCalls& calls) {
+  int fd = -1;
+  do {
+    fd = calls.open(path, flags | O_CLOEXEC, mode);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) return -errno;
+  if (fd > STDERR_FILENO) return fd;
+  const int moved = calls.duplicate_from(fd, STDERR_FILENO + 1);
+  const int error = errno == EINVAL ? EMFILE : errno;
+  calls.close(fd);
+  return moved >= 0 ? moved : -error;
+}
 
 IoError IoErrorOf(int error_number) {
   switch (error_number) {

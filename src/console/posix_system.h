@@ -1,7 +1,7 @@
 // Standard input and output on Linux: descriptors 0 and 1 through read(2) and
 // write(2), and the drawing's page and standard error the same way. Interrupted calls are retried; a
 // descriptor handed over non-blocking is waited on with poll(2); an errno becomes the program's I/O error
-// code.
+// code. Files the program opens for itself are kept off the standard descriptors.
 #pragma once
 
 #include <poll.h>
@@ -20,6 +20,11 @@ struct PosixCalls {
   /// Whether the descriptor is a character device.
   bool (*is_character_device)(int fd);
   int (*ftruncate)(int fd, off_t size);
+  int (*open)(const char* path, int flags, mode_t mode);
+  /// fcntl(2)'s F_DUPFD_CLOEXEC: a close-on-exec copy of `fd` on the lowest
+  /// free descriptor from `lowest` on.
+  int (*duplicate_from)(int fd, int lowest);
+  int (*close)(int fd);
 };
 
 /// The real calls.
@@ -36,6 +41,12 @@ Transfer WriteDescriptor(const PosixCalls& calls, int fd, const char* bytes, std
 
 /// The same write, failing with the call's errno itself as the code.
 Transfer WriteDescriptorRaw(const PosixCalls& calls, int fd, const char* bytes, std::size_t size);
+
+/// Opens `path` as open(2) does, interrupted calls retried, always
+/// close-on-exec, and on a descriptor above 2 even when a standard stream is
+/// closed: a file that took that stream's place would receive the bytes
+/// meant for it. Returns the descriptor, or -errno.
+int OpenAboveStandardStreams(const char* path, int flags, mode_t mode, const PosixCalls& calls = kPosixCalls);
 
 class PosixSystem final : public System {
  public:

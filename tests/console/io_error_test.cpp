@@ -73,7 +73,8 @@ int FakePoll(pollfd* /*fds*/, nfds_t /*count*/, int /*timeout*/) {
 
 bool IsConsole(int /*fd*/) { return true; }
 
-const PosixCalls kFakeCalls{FakeRead, FakeWrite, FakePoll, IsConsole, ::ftruncate};
+// The streams open no file.
+const PosixCalls kFakeCalls{FakeRead, FakeWrite, FakePoll, IsConsole, ::ftruncate, nullptr, nullptr, nullptr};
 
 // The dialogue under test: a prompt and an answer, then a line.
 void AskOnce() {

@@ -1,23 +1,30 @@
 // --draw FILE: the page the run's triangles are drawn on. Its exact bytes for
 // sessions of every kind of figure, against pages checked in and looked at in
 // a browser; a dialogue that is byte for byte the one without the option; a
-// page that cannot be opened, a usage error before the dialogue; a page that
-// cannot be written later, which leaves the dialogue alone and is named at
-// the end; and the page's file, its mode and its writes.
+// page that cannot be opened, or that is a standard stream's own file, a
+// usage error before the dialogue; a closed standard stream, which the page
+// never stands in for; a page that cannot be written later, which leaves the
+// dialogue alone and is named at the end; and the page's file, its mode and
+// its writes.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "support/child_process.h"
 #include "support/descriptors.h"
 #include "support/dialogue.h"
 #include "support/tracer.h"
@@ -55,6 +62,12 @@ constexpr std::string_view kExtremeSizes =
 
 std::string Expected(std::string_view name) {
   return Contents(fs::path(TRIANGLE_EXPECTED_PAGES) / (std::string(name) + ".html"));
+}
+
+// The page of a run that solves nothing: the head and the end.
+std::string PageWithoutFigures() {
+  const std::string expected = Expected("every_figure");
+  return expected.substr(0, expected.find("<figure>")) + "</body>\n</html>\n";
 }
 
 RunOptions Drawing(const fs::path& page) {
@@ -140,6 +153,146 @@ TEST_P(DrawOptionTest, PageThatCannotBeOpenedIsAUsageError) {
     EXPECT_EQ(result.errors, errors);
     EXPECT_FALSE(fs::exists(page));
   }
+}
+
+// The page refused before anything is emptied: the file that standard input
+// reads or standard output writes, by any name (its own, /dev/stdin, another
+// link), as cat refuses an input that is its output. One line on standard
+// error names it, the status is 2, and the file keeps its bytes.
+TEST_P(DrawOptionTest, PageThatIsAStandardStreamsFileIsAUsageError) {
+  const std::string program = ProgramName(GetParam());
+  ScratchFolder folder;
+  const std::string file = (folder.Path() / "answers").string();
+  const std::string link = (folder.Path() / "link").string();
+  const std::string kept = "1\r\n3\r\n4\r\n5\r\n6\r\n";
+  const struct {
+    std::vector<std::string> arguments;
+    std::string input;
+    std::string output;
+    std::string errors;
+  } cases[] = {
+      {{"--draw", file}, "", file, program + ": the page '" + file + "' is standard output\n"},
+      {{"--draw=" + file}, file, "", program + ": the page '" + file + "' is standard input\n"},
+      {{"--draw", "/dev/stdout"}, "", file, program + ": the page '/dev/stdout' is standard output\n"},
+      {{"--draw", "/dev/stdin"}, file, "", program + ": the page '/dev/stdin' is standard input\n"},
+      {{"--draw", link}, file, "", program + ": the page '" + link + "' is standard input\n"},
+      {{"--draw", file}, file, file, program + ": the page '" + file + "' is standard input\n"},
+  };
+  for (const auto& [arguments, input, output, errors] : cases) {
+    SCOPED_TRACE(::testing::Message() << "arguments " << ::testing::PrintToString(arguments) << ", input '"
+                                      << input << "', output '" << output << "'");
+    std::ofstream(file, std::ios::binary) << kept;
+    fs::remove(link);
+    fs::create_hard_link(file, link);
+    RunOptions options;
+    options.arguments = arguments;
+    options.input.path = input;
+    options.output.path = output;
+    const RunResult result = RunSession(GetParam(), "6\r\n", options);
+    EXPECT_EQ(result.exit_status, 2);
+    EXPECT_EQ(result.errors, errors);
+    EXPECT_EQ(result.output, "");
+    EXPECT_EQ(Contents(file), kept);
+  }
+}
+
+// A device has nothing to empty: /dev/null may be the page and both
+// standard streams at once.
+TEST_P(DrawOptionTest, DeviceMayBeThePageAndAStandardStream) {
+  RunOptions options = Drawing("/dev/null");
+  options.input.path = "/dev/null";
+  options.output.path = "/dev/null";
+  const RunResult result = RunSession(GetParam(), "", options);
+  EXPECT_EQ(result.exit_status, 0);
+  EXPECT_EQ(result.errors, "");
+}
+
+// A standard stream closed at start stays closed with a page: the run gives
+// the same dialogue and status as without the option, and the page is the
+// one that the same failure gives on an open stream (a read of a folder, a
+// full device) or, with standard error closed, the one of a run with every
+// stream open.
+TEST_P(DrawOptionTest, ClosedStandardStreamGivesWhatItGivesWithoutAPage) {
+  const Build build = GetParam();
+  ScratchFolder folder;
+  const fs::path page = folder.Path() / "page.html";
+  const fs::path reference_page = folder.Path() / "reference.html";
+  struct Case {
+    const char* name = nullptr;
+    RunOptions closed;
+    RunOptions reference;
+    int status = 0;
+  };
+  Case cases[] = {
+      {"standard input", {}, {}, 1}, {"standard output", {}, {}, 1}, {"standard error", {}, {}, 0}};
+  cases[0].closed.input.closed = true;
+  cases[0].reference.input.path = "/";
+  cases[1].closed.output.closed = true;
+  cases[1].reference.output.path = "/dev/full";
+  cases[2].closed.error.closed = true;
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const RunResult plain = RunSession(build, kEveryFigure, c.closed);
+    EXPECT_EQ(plain.exit_status, c.status);
+    c.closed.arguments = {"--draw", page.string()};
+    const RunResult drawn = RunSession(build, kEveryFigure, c.closed);
+    EXPECT_EQ(drawn.exit_status, plain.exit_status);
+    EXPECT_EQ(drawn.output, plain.output);
+    EXPECT_EQ(drawn.errors, plain.errors);
+    c.reference.arguments = {"--draw", reference_page.string()};
+    RunSession(build, kEveryFigure, c.reference);
+    ASSERT_TRUE(Contents(reference_page).starts_with("<!DOCTYPE html>\n"));
+    EXPECT_EQ(Contents(page), Contents(reference_page));
+  }
+  // The last, with standard error closed, is the whole page.
+  EXPECT_EQ(Contents(page), Expected("every_figure"));
+}
+
+// Standard error is written only when something fails, so the page is
+// looked for while the dialogue waits for its first answer: on a descriptor
+// above 2, with descriptor 2 still closed.
+TEST_P(DrawOptionTest, PageKeepsOffAClosedStandardError) {
+  ScratchFolder folder;
+  const fs::path page = folder.Path() / "page.html";
+  Pipe input;
+  const Descriptor output(open("/dev/null", O_WRONLY | O_CLOEXEC));
+  ChildProcess child({ProgramPath(GetParam()), "--draw", page.string()},
+                     {input.read_end.Get(), output.Get(), -1});
+  const Deadline deadline;
+  ASSERT_TRUE(child.WaitUntilReadingInput(deadline));
+  const std::map<int, std::string> descriptors = child.OpenDescriptors();
+  EXPECT_EQ(descriptors.count(STDERR_FILENO), 0U) << descriptors.at(STDERR_FILENO);
+  const auto named = std::find_if(descriptors.begin(), descriptors.end(), [&](const auto& entry) {
+    return entry.second == fs::canonical(page).string();
+  });
+  ASSERT_NE(named, descriptors.end());
+  EXPECT_GT(named->first, STDERR_FILENO);
+  input.write_end.Close();  // the end of input ends the run as choice 6 does
+  const std::optional<int> status = child.WaitForExit(deadline);
+  ASSERT_TRUE(status.has_value());
+  EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << *status;
+  EXPECT_EQ(Contents(page), PageWithoutFigures());
+}
+
+void AllowThreeDescriptors() {
+  const rlimit limit{3, 3};
+  if (setrlimit(RLIMIT_NOFILE, &limit) != 0) _exit(126);
+}
+
+// With standard output closed and no room for a descriptor above 2, the
+// page cannot be kept off standard output's: a usage error.
+TEST_P(DrawOptionTest, NoRoomAboveTheStandardDescriptorsIsAUsageError) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizers' run-time cannot start without a descriptor to spare";
+#endif
+  ScratchFolder folder;
+  const std::string page = (folder.Path() / "page.html").string();
+  RunOptions options = Drawing(page);
+  options.output.closed = true;
+  options.prepare = AllowThreeDescriptors;
+  const RunResult result = RunSession(GetParam(), kEveryFigure, options);
+  EXPECT_EQ(result.exit_status, 2);
+  EXPECT_EQ(result.errors, ProgramName(GetParam()) + ": cannot open '" + page + "': Too many open files\n");
 }
 
 // The options' other forms: --draw=FILE, a FILE that begins with '-', and
@@ -243,16 +396,16 @@ TEST_P(DrawOptionTest, PageIsCreatedWithTheUmasksModeOrEmptied) {
                                 "</body>\n</html>\n");
 }
 
-// Seen by the system call tracer: the page is opened close-on-exec, and is
-// written with one call for its head, one for each figure and one for its
-// end.
+// Seen by the system call tracer: the page is opened close-on-exec and not
+// emptied by the open but after it, before its first write; it is written
+// with one call for its head, one for each figure and one for its end.
 TEST_P(DrawOptionTest, PageIsOpenedCloseOnExecAndWrittenOnceAPiece) {
   if (!TracerWorks()) GTEST_SKIP() << kTracer << " cannot trace here";
   ScratchFolder folder;
   const fs::path page = folder.Path() / "page.html";
   const fs::path trace = folder.Path() / "trace";
   const RunResult result =
-      RunProgram({kTracer, "-qq", "-e", "trace=openat,write", "-e", "signal=none", "-s", "0", "-o",
+      RunProgram({kTracer, "-qq", "-e", "trace=openat,ftruncate,write", "-e", "signal=none", "-s", "0", "-o",
                   trace.string(), ProgramPath(GetParam()), "--draw", page.string()},
                  kEveryFigure);
   ASSERT_EQ(result.exit_status, 0);
@@ -260,20 +413,25 @@ TEST_P(DrawOptionTest, PageIsOpenedCloseOnExecAndWrittenOnceAPiece) {
   std::string line;
   std::string page_fd;
   std::vector<std::string> writes;  // the page's, as "size = result"
+  bool emptied_before_writes = false;
   const std::regex open_line(R"re(^openat\(AT_FDCWD, "([^"]*)", ([A-Z_|]+), 0666\) = (\d+)$)re");
+  const std::regex truncate_line(R"(^ftruncate\((\d+), 0\) += 0$)");
   const std::regex write_line(R"(^write\((\d+), ""\.\.\., (\d+)\) += (\d+)$)");
   std::smatch match;
   while (std::getline(lines, line)) {
     // (The coverage build opens its counter files too.)
     if (std::regex_match(line, match, open_line) && match[1].str() == page.string()) {
-      EXPECT_EQ(match[2].str(), "O_WRONLY|O_CREAT|O_NOCTTY|O_TRUNC|O_CLOEXEC");
+      EXPECT_EQ(match[2].str(), "O_WRONLY|O_CREAT|O_NOCTTY|O_CLOEXEC");
       page_fd = match[3].str();
+    } else if (std::regex_match(line, match, truncate_line) && match[1].str() == page_fd) {
+      emptied_before_writes = writes.empty();
     } else if (std::regex_match(line, match, write_line) && match[1].str() == page_fd) {
       EXPECT_EQ(match[2].str(), match[3].str()) << line;
       writes.push_back(match[2].str());
     }
   }
   ASSERT_FALSE(page_fd.empty()) << Contents(trace);
+  EXPECT_TRUE(emptied_before_writes) << Contents(trace);
   const std::string expected = Expected("every_figure");
   std::size_t figures = 0;
   for (std::size_t at = expected.find("<figure>"); at != std::string::npos;

@@ -165,10 +165,11 @@ struct Mode {
 };
 
 // On a console every statement's output goes out at once, so the session
-// makes many writes; on a file or pipe only full blocks and the last one.
+// makes many writes; on a file or pipe only full blocks and the last one. The
+// run opens no file: its page is attached already.
 const Mode kModes[] = {
-    {"console", {FakeRead, FakeWrite, ReadyAtOnce, Console, FakeTruncate}},
-    {"file", {FakeRead, FakeWrite, ReadyAtOnce, FileOrPipe, FakeTruncate}},
+    {"console", {FakeRead, FakeWrite, ReadyAtOnce, Console, FakeTruncate, nullptr, nullptr, nullptr}},
+    {"file", {FakeRead, FakeWrite, ReadyAtOnce, FileOrPipe, FakeTruncate, nullptr, nullptr, nullptr}},
 };
 
 TEST(IoErrorAtEveryPointTest, FailedCallEndsTheRunWithItsReportAndNothingInvented) {

@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -124,6 +125,18 @@ bool ChildProcess::Reap(int options) {
 }
 
 std::uint64_t ChildProcess::BytesRead() const { return ReadCharacters(pid_).value_or(0); }
+
+std::map<int, std::string> ChildProcess::OpenDescriptors() const {
+  namespace fs = std::filesystem;
+  std::map<int, std::string> descriptors;
+  std::error_code error;
+  for (const fs::directory_entry& entry :
+       fs::directory_iterator("/proc/" + std::to_string(pid_) + "/fd", error)) {
+    const fs::path target = fs::read_symlink(entry.path(), error);
+    if (!error) descriptors[std::stoi(entry.path().filename().string())] = target.string();
+  }
+  return descriptors;
+}
 
 bool ChildProcess::WaitUntilReadingInput(const Deadline& deadline, std::uint64_t bytes_read) {
   while (!deadline.Passed() && !Reap(WNOHANG)) {

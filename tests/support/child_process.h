@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -61,6 +62,10 @@ class ChildProcess {
   /// not the one the answer is for). False when the child ends or the deadline
   /// passes first.
   bool WaitUntilReadingInput(const Deadline& deadline, std::uint64_t bytes_read = 0);
+
+  /// The child's open descriptors, each with what it names (the links in
+  /// /proc/<pid>/fd).
+  [[nodiscard]] std::map<int, std::string> OpenDescriptors() const;
 
   /// Waits for the child to end: its wait status, or nothing when the deadline
   /// passed first.

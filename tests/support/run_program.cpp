@@ -49,7 +49,7 @@ RunResult RunOnce(const std::vector<std::string>& command, std::string_view inpu
   {
     const Descriptor child_in = ChildEnd(options.input, true, in_fd, options.non_blocking);
     const Descriptor child_out = ChildEnd(options.output, false, out_fd, options.non_blocking);
-    const Descriptor child_err = ChildEnd({}, false, err_fd, false);
+    const Descriptor child_err = ChildEnd(options.error, false, err_fd, false);
     if (options.close_output_after == 0) out_fd.Close();
     std::vector<std::string> argv = command;
     argv.insert(argv.end(), options.arguments.begin(), options.arguments.end());

@@ -28,6 +28,7 @@ struct StreamSetup {
 struct RunOptions {
   StreamSetup input;
   StreamSetup output;
+  StreamSetup error;
   /// Close the read end of the output pipe after this many bytes (-1: never;
   /// 0: before the program starts, so that its first write finds no reader).
   long close_output_after = -1;

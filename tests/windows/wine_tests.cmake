@@ -101,6 +101,13 @@ set(linux_only_tests
     *DrawOptionTest.PageThatCannotBeWrittenLeavesTheDialogueAlone*
     *DrawOptionTest.PageIsCreatedWithTheUmasksModeOrEmptied*
     *DrawOptionTest.PageIsOpenedCloseOnExecAndWrittenOnceAPiece*
+    # the page beside Linux's standard descriptors: closed ones, their files,
+    # /dev/null, /proc/<pid>/fd and the limit of descriptors
+    *DrawOptionTest.PageThatIsAStandardStreamsFileIsAUsageError*
+    *DrawOptionTest.DeviceMayBeThePageAndAStandardStream*
+    *DrawOptionTest.ClosedStandardStreamGivesWhatItGivesWithoutAPage*
+    *DrawOptionTest.PageKeepsOffAClosedStandardError*
+    *DrawOptionTest.NoRoomAboveTheStandardDescriptorsIsAUsageError*
     *CommandLineTest.UsageErrorShowsOnlyValidText*)
 list(JOIN linux_only_tests ":" linux_only_filter)
 
