@@ -1,29 +1,18 @@
 // The files a batch reads its questions from, on Linux.
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 
 #include "console/platform.h"
+#include "console/posix_system.h"
 
 namespace console {
 
+// Never in a standard stream's place: a closed standard stream stays closed.
 InputFile OpenInputFile(const PageName& name) {
-  int fd = -1;
-  do {
-    fd = open(name.text.data(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
-  } while (fd < 0 && errno == EINTR);
-  if (fd < 0) return {-1, errno};
-  // A closed standard stream would make the file its descriptor: the file
-  // moves above them, so that the stream stays closed.
-  if (fd <= STDERR_FILENO) {
-    const int moved = fcntl(fd, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
-    const int error = errno;
-    close(fd);
-    if (moved < 0) return {-1, error};
-    fd = moved;
-  }
+  const int fd = OpenAboveStandardStreams(name.text.data(), O_RDONLY | O_NOCTTY, 0);
+  if (fd < 0) return {-1, -fd};
   return {fd, 0};
 }
 
