@@ -16,7 +16,7 @@ memcheck=(valgrind --quiet --error-exitcode=99 --leak-check=full --errors-for-le
 # looks the file up by name), so the test of that case runs only natively.
 not_under_valgrind='-*DeletedProgramFileIsNamedWithoutTheSystemsMark*'
 
-for suite in x87_tests numbers_tests console_tests main_tests dialogue_tests triangle_tests; do
+for suite in x87_tests numbers_tests console_tests scripting_tests main_tests dialogue_tests triangle_tests; do
   echo "== $suite under memcheck"
   "${memcheck[@]}" "$build/tests/$suite" --gtest_brief=1 --gtest_filter="$not_under_valgrind"
 done
