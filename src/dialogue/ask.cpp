@@ -23,7 +23,10 @@ constexpr const std::string_view* kPrompts[5][3] = {
 
 }  // namespace
 
-triangle::Question AskQuestion(Choice choice, Prompts prompts) {
+// One copy for every caller, never inlined into one or cloned for its
+// arguments: a failure report's code location is then the same whether the
+// menu asks or a script does.
+[[gnu::noipa]] triangle::Question AskQuestion(Choice choice, Prompts prompts) {
   const int index = static_cast<int>(choice) - 1;
   triangle::Question question{choice, {}};
   for (int i = 0; i < 3; ++i) {

@@ -4,7 +4,9 @@
 
 namespace triangle {
 
-void Solve(const Question& question, Answer& answer) {
+// One copy of the solving for every answer, never inlined into a caller or
+// cloned for one: a fault's code location is then the same whoever asked.
+[[gnu::noipa]] void Solve(const Question& question, Answer& answer) {
   switch (question.choice) {
     case Choice::kThreeSides: detail::SolveThreeSides(question, answer); return;
     case Choice::kTwoSidesIncludedAngle: detail::SolveTwoSidesIncludedAngle(question, answer); return;
