@@ -148,7 +148,7 @@ TEST_P(OneShotTextTest, EachQuestionWritesWhatTheDialogueWritesForIt) {
 TEST_P(OneShotTextTest, RandomQuestionsWriteWhatTheDialogueWrites) {
   const Build build = GetParam();
   int differing = 0;
-  for (const RandomQuestion& drawn : RandomQuestions(20270103, 2000)) {
+  for (const RandomQuestion& drawn : RandomQuestions(kFaceSeed, kFaceQuestions)) {
     const Question& question = drawn.question;
     const RunResult dialogue = AskDialogue(build, ChoiceOf(question.kind), InMenuOrder(question));
     const RunResult one_shot = AskCommandLine(build, question);

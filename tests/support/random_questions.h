@@ -26,4 +26,9 @@ struct RandomQuestion {
 /// which the dialogue refuses as it stands.
 std::vector<RandomQuestion> RandomQuestions(std::uint64_t seed, std::size_t count);
 
+/// The seed and the count of the questions that the scripting face's tests
+/// hold to the dialogue, each test the same questions.
+inline constexpr std::uint64_t kFaceSeed = 20270103;
+inline constexpr std::size_t kFaceQuestions = 2000;
+
 }  // namespace testing_support
