@@ -55,9 +55,21 @@ RecordAnswer record_answer;         // NOLINT(cppcoreguidelines-avoid-non-const-
 x87::RecoveryPoint recovery_point;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
 x87::RecoveredFault recovered;      // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
 
-// Stores the values (one beyond the double range faults as the dialogue's
-// store does) and solves, under a recovery point: a fault comes back here.
-void Compute(const long double (&values)[3], Record& record) {
+// The error of a value that is not a number, by its place among the three.
+constexpr std::string_view kNotANumber[3] = {
+    "the first value is not a number", "the second value is not a number", "the third value is not a number"};
+
+// A value as typed, and where it was typed among the three.
+struct Typed {
+  std::string_view text;
+  std::size_t place = 0;
+};
+
+// Reads and stores each value in the order the dialogue asks for them, so
+// that a value beyond the double range faults at its store, as there, before
+// a later value that is not a number is read; then solves. All under a
+// recovery point: a fault comes back here.
+void Compute(const Typed (&in_order)[3], Record& record) {
   x87::RecoverFaultsAt(&recovery_point, &recovered);
   if (X87_SET_RECOVERY_POINT(recovery_point) != 0) {
     x87::ResumeAfterFault();
@@ -66,17 +78,22 @@ void Compute(const long double (&values)[3], Record& record) {
     record.fault = recovered.fault;
     return;
   }
-  for (int i = 0; i < 3; ++i) x87::StoreDouble(values[i], record.question.given[i]);
+  for (std::size_t i = 0; i < 3; ++i) {
+    const std::optional<long double> value = ParseOperand(in_order[i].text);
+    if (!value) {
+      x87::RecoverFaultsAt(nullptr, nullptr);
+      record.result = Result::kError;
+      record.error = kNotANumber[in_order[i].place];
+      return;
+    }
+    x87::StoreDouble(*value, record.question.given[i]);
+  }
   record.given_read = true;
   record_answer.Begin(record);
   triangle::Solve(record.question, record_answer);
   x87::RecoverFaultsAt(nullptr, nullptr);
   record.result = record.solution_count > 0 ? Result::kSolved : Result::kNotATriangle;
 }
-
-// The error of a value that is not a number, by its place among the three.
-constexpr std::string_view kNotANumber[3] = {
-    "the first value is not a number", "the second value is not a number", "the third value is not a number"};
 
 }  // namespace
 
@@ -96,17 +113,9 @@ std::string_view CheckQuestion(std::span<const std::string_view> fields, std::op
 void AnswerInRecord(Kind kind, std::span<const std::string_view, 3> values, Record& record) {
   record.kind = kind.choice;
   record.question.choice = kind.choice;
-  long double parsed[3] = {};
-  for (std::size_t typed = 0; typed < 3; ++typed) {
-    const std::optional<long double> value = ParseOperand(values[typed]);
-    if (!value) {
-      record.result = Result::kError;
-      record.error = kNotANumber[typed];
-      return;
-    }
-    parsed[PromptIndex(kind, typed)] = *value;
-  }
-  Compute(parsed, record);
+  Typed in_order[3];
+  for (std::size_t typed = 0; typed < 3; ++typed) in_order[PromptIndex(kind, typed)] = {values[typed], typed};
+  Compute(in_order, record);
 }
 
 void AnswerAsDialogue(Kind kind, std::span<const std::string_view, 3> values, ScriptSystem& system) {

@@ -20,10 +20,12 @@ std::optional<long double> ParseOperand(std::string_view text);
 std::string_view CheckQuestion(std::span<const std::string_view> fields, std::optional<Kind>& kind,
                                std::size_t count);
 
-/// Reads the three values of a question whose kind and count are right,
-/// stores them, solves the question and records how it came out, the page's
-/// figures drawn as it goes; an arithmetic fault is recorded, and the next
-/// question computes as if the run had just started.
+/// Reads and stores the three values of a question whose kind and count are
+/// right, in the order the dialogue asks for them, solves the question and
+/// records how it came out, the page's figures drawn as it goes: the first
+/// value that is not a number, or the first fault (a value beyond the
+/// double range faults at its store), is recorded, and the next question
+/// computes as if the run had just started.
 void AnswerInRecord(Kind kind, std::span<const std::string_view, 3> values, Record& record);
 
 /// Asks the dialogue's own asking for the question's values, served from

@@ -133,11 +133,17 @@ std::vector<std::string> CheckRecords(Build build, const RandomQuestion& drawn) 
   std::vector<std::array<std::string, 7>> solution_texts(solutions->items.size());
   std::string detail;
 
+  // A value that is no number ends the question as the dialogue's reading
+  // of it does, unless a value the dialogue asks for before it overflows
+  // as it is stored: then, as there, the store's fault.
   std::size_t unreadable = 0;
   while (unreadable < 3 && drawn.readable[unreadable]) ++unreadable;
-  if (unreadable < 3) {
-    // A value that is no number: the record says which, and holds nothing
-    // of the question but its kind; with no line, it has no text.
+  const std::optional<PrintedAnswer> printed = ReadPrintedAnswer(build, dialogue.output);
+  check.Expect(printed.has_value(), "the dialogue's answer cannot be read: " + dialogue.output);
+  if (!printed) return check.Seen();
+  if (unreadable < 3 && printed->failure_class != "EOverflow") {
+    // The record says which value, and holds nothing of the question but
+    // its kind; with no line, it has no text.
     check.ExpectEqual(record->keys, std::vector<std::string>{"kind", "result", "error", "solutions"}, "keys");
     check.ExpectEqual(string_of("result"), "error", "result");
     detail = "the " + std::string(kPlaces[unreadable]) + " value is not a number";
@@ -145,9 +151,6 @@ std::vector<std::string> CheckRecords(Build build, const RandomQuestion& drawn) 
     check.ExpectEqual(solutions->items.size(), 0U, "solutions");
     check.ExpectEqual(json_run.exit_status, 1, "JSON's status");
   } else {
-    const std::optional<PrintedAnswer> printed = ReadPrintedAnswer(build, dialogue.output);
-    check.Expect(printed.has_value(), "the dialogue's answer cannot be read: " + dialogue.output);
-    if (!printed) return check.Seen();
     std::vector<std::string> keys = {"kind"};
 
     // The given values, stored: all three, or none when a store overflowed.
