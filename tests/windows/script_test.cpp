@@ -235,7 +235,7 @@ TEST_P(ScriptTest, NamesAreTakenAsTypedAndShownInTheProgramsEncoding) {
   EXPECT_EQ(as_json.output,
             "{\"file\":\"" + InJson(WindowsPath(missing)) +
                 "\",\"result\":\"error\",\"error\":\"cannot open: File not found\","
-                "\"text\":\"\",\"solutions\":[]}\n" +
+                "\"solutions\":[]}\n" +
                 Replaced(json, "\"file\":\"-\"", "\"file\":\"" + InJson(WindowsPath(file)) + "\""));
   EXPECT_EQ(as_json.errors,
             Encode(build, program + ": " + Shown(build, WindowsPath(missing)) + ": File not found\n"));
