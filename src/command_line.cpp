@@ -50,7 +50,11 @@ constexpr std::string_view kHelp =
     "Exit status: 0; 1 when a question could not be read or faulted, a FILE\n"
     "could not be read or the output could not be written; 2 for a command\n"
     "line that is not understood.\n"
+#if defined(_WIN32)
+    "More: README.txt, beside the programs\n";
+#else
     "Manual: man triangle\n";
+#endif
 
 constexpr std::string_view kVersion = "triangle " TRIANGLE_VERSION "\n";
 

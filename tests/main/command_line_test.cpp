@@ -44,8 +44,14 @@ const std::string kHelp =
     "\n"
     "Exit status: 0; 1 when a question could not be read or faulted, a FILE\n"
     "could not be read or the output could not be written; 2 for a command\n"
-    "line that is not understood.\n"
-    "Manual: man triangle\n";
+    "line that is not understood.\n";
+
+// The help's last line names where to read more: the manual on Linux, the
+// README beside the programs on Windows.
+std::string Help(Build build) {
+  return kHelp + (ProgramName(build).ends_with(".exe") ? "More: README.txt, beside the programs\n"
+                                                       : "Manual: man triangle\n");
+}
 
 const std::string kVersion = "triangle " TRIANGLE_VERSION "\n";
 
@@ -67,19 +73,20 @@ class CommandLineTest : public ::testing::TestWithParam<Build> {};
 
 // The first argument that starts with '-' decides, wherever it stands.
 TEST_P(CommandLineTest, HelpOrVersionIsAnsweredInsteadOfTheDialogue) {
+  const std::string help = Help(GetParam());
   const struct {
     std::vector<std::string> arguments;
     const std::string& output;
   } cases[] = {
-      {{"--help"}, kHelp},
-      {{"-h"}, kHelp},
+      {{"--help"}, help},
+      {{"-h"}, help},
       {{"--version"}, kVersion},
-      {{"--help", "--version"}, kHelp},
+      {{"--help", "--version"}, help},
       {{"--version", "--help"}, kVersion},
-      {{"-h", "--bogus"}, kHelp},
+      {{"-h", "--bogus"}, help},
       {{"--version", "-x"}, kVersion},
-      {{"--help", "x", "y"}, kHelp},
-      {{"sss", "3", "4", "5", "--help"}, kHelp},
+      {{"--help", "x", "y"}, help},
+      {{"sss", "3", "4", "5", "--help"}, help},
       {{"--batch", "--version"}, kVersion},
   };
   for (const auto& [arguments, output] : cases) {
