@@ -36,6 +36,6 @@ std::string_view ProgramFileName(std::span<char> buffer) {
 
 std::uintptr_t ImageStart() { return reinterpret_cast<std::uintptr_t>(GetModuleHandleA(nullptr)); }
 
-void ExitProcess(int status) { ::ExitProcess(static_cast<UINT>(status)); }
+void EndProcess(int status) { ::ExitProcess(static_cast<UINT>(status)); }
 
 }  // namespace console

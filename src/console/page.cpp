@@ -30,7 +30,7 @@ void AppendToPage(std::string_view bytes) {
 namespace detail {
 
 // "<program>: cannot write '<page>': <reason>", one line.
-int EndPage(int status) {
+int ReportPageWriteError(int status) {
   if (!run.page.open || run.page.error == 0) return status;
   char reason[512];
   WriteErrorLine(*run.system, {"cannot write '", ArgumentAsShown(run.page.name),

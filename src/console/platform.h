@@ -105,6 +105,6 @@ std::string_view ProgramFileName(std::span<char> buffer);
 std::uintptr_t ImageStart();
 
 /// Ends the process at once with `status`.
-[[noreturn]] void ExitProcess(int status);
+[[noreturn]] void EndProcess(int status);
 
 }  // namespace console

@@ -139,7 +139,7 @@ std::uintptr_t ImageStart() { return reinterpret_cast<std::uintptr_t>(__executab
 extern "C" void __gcov_dump();  // NOLINT(readability-identifier-naming): gcc's name
 #endif
 
-void ExitProcess(int status) {
+void EndProcess(int status) {
 #ifdef TRIANGLE_COVERAGE
   rlimit file_size{};
   if (getrlimit(RLIMIT_FSIZE, &file_size) == 0 && file_size.rlim_cur == RLIM_INFINITY) __gcov_dump();

@@ -9,8 +9,8 @@ RunState run;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
 
 void FinishRun(int status) {
   run.output.WriteOut();
-  status = EndPage(status);
-  if (run.harness_return == nullptr) ExitProcess(status);
+  status = ReportPageWriteError(status);
+  if (run.harness_return == nullptr) EndProcess(status);
   run.status = status;
   std::longjmp(*run.harness_return, 1);
 }

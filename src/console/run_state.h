@@ -43,6 +43,6 @@ extern RunState run;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variabl
 
 /// Says on standard error that the page could not be written, when it could
 /// not; returns the status the run ends with.
-int EndPage(int status);
+int ReportPageWriteError(int status);
 
 }  // namespace console::detail

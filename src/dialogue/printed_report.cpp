@@ -64,8 +64,8 @@ void PrintedReport::NotATriangle(const triangle::Question& question) {
   if (console::PageIsOpen()) DrawNotATriangle(question);
 }
 
-void AppendPageHead() { console::AppendToPage(drawing::PageHead()); }
+void AppendPageHead() { console::AppendToPage(drawing::PageOpeningText()); }
 
-void AppendPageEnd() { console::AppendToPage(drawing::PageEnd()); }
+void AppendPageEnd() { console::AppendToPage(drawing::PageClosingText()); }
 
 }  // namespace dialogue

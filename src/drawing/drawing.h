@@ -17,8 +17,8 @@ using triangle::ReportValues;
 using triangle::Solution;
 
 /// The page up to its first figure, and what follows its last.
-std::string_view PageHead();
-std::string_view PageEnd();
+std::string_view PageOpeningText();
+std::string_view PageClosingText();
 
 /// The figure of a report: its caption, its drawing (or, when the values
 /// form no triangle that can be drawn, a line that says why) and its table.

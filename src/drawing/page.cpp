@@ -42,7 +42,7 @@ constexpr std::string_view kEnd = "</body>\n</html>\n";
 
 }  // namespace
 
-std::string_view PageHead() { return kHead; }
-std::string_view PageEnd() { return kEnd; }
+std::string_view PageOpeningText() { return kHead; }
+std::string_view PageClosingText() { return kEnd; }
 
 }  // namespace drawing
