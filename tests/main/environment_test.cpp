@@ -9,6 +9,7 @@
 #include <sys/mount.h>
 #include <sys/personality.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -187,16 +188,20 @@ TEST_P(EnvironmentTest, SigfpeFromOutsideIsNoArithmeticFault) {
   EXPECT_EQ(written, expected.substr(0, expected.size() / 128 * 128));
 }
 
-// The failure report after an answer that is not a number, from a copy of
-// the program under another name.
-std::string ReportOfCopy(Build build, const fs::path& copy, const RunOptions& options = {}) {
-  const RunResult result = RunProgram({copy.string()}, "x\r\n", options);
+// The program's name in the failure report of a run that read "x", which
+// is not a number.
+std::string ReportedName(Build build, const RunResult& result) {
   EXPECT_EQ(result.exit_status, 1);
   const std::string head = Encode(build, Banner() + Menu() + std::string(kInOutError) + "がモジュール ");
   const std::string tail = Encode(build, " の ");
   const std::string& output = result.output;
   if (!output.starts_with(head) || output.find(tail, head.size()) == std::string::npos) return output;
   return output.substr(head.size(), output.find(tail, head.size()) - head.size());
+}
+
+// The same for a copy of the program under another name.
+std::string ReportOfCopy(Build build, const fs::path& copy, const RunOptions& options = {}) {
+  return ReportedName(build, RunProgram({copy.string()}, "x\r\n", options));
 }
 
 TEST_P(EnvironmentTest, ControlBytesInTheFileNameAreShownAsQuestionMarks) {
@@ -244,7 +249,58 @@ TEST_P(EnvironmentTest, DeletedProgramFileIsNamedWithoutTheSystemsMark) {
   EXPECT_FALSE(fs::exists(copy));
 }
 
+// Only the system's own mark, " (deleted)" with its blank, is dropped, and
+// only from a file that has no link left: a file that is named so and still
+// there keeps its whole name.
+TEST_P(EnvironmentTest, NameThatEndsInTheMarkIsKeptWhileTheFileHasLinks) {
+  const Build build = GetParam();
+  ScratchFolder folder;
+  const fs::path copy = folder.Path() / "triangle (deleted)";
+  fs::copy_file(ProgramPath(build), copy);
+  EXPECT_EQ(ReportOfCopy(build, copy), "triangle (deleted)");
+}
+
 constexpr int kNoNamespace = 77;
+
+std::string scratch_folder;  // where MarkLikeNameOfADeletedFile works
+
+// Runs a deleted copy of the program whose /proc/self/exe reads
+// "<folder>/triangle(deleted)", without the blank of the system's mark,
+// and leads to the deleted file, which has no link left: in a mount
+// namespace, /proc is an empty file system but for that link, which goes
+// through a link in the folder to the real /proc's descriptor of the file.
+void MarkLikeNameOfADeletedFile() {
+  const std::string real_proc = scratch_folder + "/proc";
+  const std::string name = scratch_folder + "/triangle(deleted)";
+  std::string copy = scratch_folder + "/copy";
+  const int fd = open(copy.c_str(), O_RDONLY);  // stays open across the exec
+  if (fd < 0 || unlink(copy.c_str()) != 0 || mkdir(real_proc.c_str(), 0700) != 0) _exit(126);
+  if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+      mount("/proc", real_proc.c_str(), nullptr, MS_BIND | MS_REC, nullptr) != 0 ||
+      mount("none", "/proc", "tmpfs", 0, nullptr) != 0 || mkdir("/proc/self", 0755) != 0 ||
+      symlink(name.c_str(), "/proc/self/exe") != 0) {
+    _exit(kNoNamespace);
+  }
+  if (symlink((real_proc + "/self/fd/" + std::to_string(fd)).c_str(), name.c_str()) != 0) _exit(126);
+  char* const argv[] = {copy.data(), nullptr};
+  fexecve(fd, argv, environ);
+  _exit(127);
+}
+
+TEST_P(EnvironmentTest, MarkWithoutItsBlankIsPartOfTheName) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizers' run-time needs /proc to start";
+#endif
+  const Build build = GetParam();
+  ScratchFolder folder;
+  scratch_folder = folder.Path().string();
+  fs::copy_file(ProgramPath(build), folder.Path() / "copy");
+  RunOptions options;
+  options.prepare = MarkLikeNameOfADeletedFile;
+  const RunResult result = RunProgram({(folder.Path() / "copy").string()}, "x\r\n", options);
+  if (result.exit_status == kNoNamespace) GTEST_SKIP() << "no right to make a mount namespace here";
+  EXPECT_EQ(ReportedName(build, result), "triangle(deleted)");
+}
 
 // Runs the program where /proc is an empty file system: a mount namespace of
 // its own, which needs the right to make one.
