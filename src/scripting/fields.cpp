@@ -9,8 +9,19 @@
 namespace scripting {
 namespace {
 
-constexpr std::string_view kBlanks = " \t";
 constexpr std::size_t kAll = std::string_view::npos;
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// Where the first byte of `text` at or after `from` that is (or is not) a
+// blank lies; kAll when none is. A loop of its own: string_view's
+// find_first_of asks memchr about every byte of the text.
+std::size_t FirstBlank(std::string_view text, bool blank, std::size_t from = 0) {
+  for (std::size_t at = from; at < text.size(); ++at) {
+    if (IsBlank(text[at]) == blank) return at;
+  }
+  return kAll;
+}
 
 // The first `size` bytes of `text`, all of them when it has fewer. Not
 // substr, whose range check would bring the C++ run-time's exceptions into
@@ -20,9 +31,11 @@ std::string_view Head(std::string_view text, std::size_t size) {
 }
 
 std::string_view Trimmed(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(kBlanks);
+  const std::size_t first = FirstBlank(text, false);
   if (first == kAll) return {};
-  return {text.data() + first, text.find_last_not_of(kBlanks) - first + 1};
+  std::size_t end = text.size();
+  while (IsBlank(text[end - 1])) --end;
+  return {text.data() + first, end - first};
 }
 
 std::string_view Unquoted(std::string_view field) {
@@ -41,7 +54,7 @@ void Add(Fields& fields, std::string_view field) {
 // field): a field that opens with a quote holds every byte up to the next
 // quote, commas too; a quote that is never closed is a byte like any other.
 std::size_t CommaAfterField(std::string_view rest) {
-  const std::size_t start = rest.find_first_not_of(kBlanks);
+  const std::size_t start = FirstBlank(rest, false);
   std::size_t from = 0;
   if (start != kAll && rest[start] == '"') {
     const std::size_t closing = rest.find('"', start + 1);
@@ -64,10 +77,10 @@ Fields SplitFields(std::string_view line) {
     return fields;
   }
   for (;;) {
-    const std::size_t start = line.find_first_not_of(kBlanks);
+    const std::size_t start = FirstBlank(line, false);
     if (start == kAll) break;
     line.remove_prefix(start);
-    const std::size_t end = std::min(line.find_first_of(kBlanks), line.size());
+    const std::size_t end = std::min(FirstBlank(line, true), line.size());
     Add(fields, Head(line, end));
     line.remove_prefix(end);
   }
@@ -75,7 +88,7 @@ Fields SplitFields(std::string_view line) {
 }
 
 bool IsSkipped(std::string_view line) {
-  const std::size_t first = line.find_first_not_of(kBlanks);
+  const std::size_t first = FirstBlank(line, false);
   return first == kAll || line[first] == '#';
 }
 

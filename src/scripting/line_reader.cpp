@@ -4,6 +4,18 @@
 #include <algorithm>
 
 namespace scripting {
+namespace {
+
+// Where the first CR or LF of `bytes` lies; npos when none does. A loop of
+// its own: string_view's find_first_of asks memchr about every byte.
+std::size_t LineEnd(std::string_view bytes) {
+  for (std::size_t at = 0; at < bytes.size(); ++at) {
+    if (bytes[at] == '\r' || bytes[at] == '\n') return at;
+  }
+  return std::string_view::npos;
+}
+
+}  // namespace
 
 LineRead LineReader::Next() {
   while (!finished_) {
@@ -33,7 +45,7 @@ LineRead LineReader::Next() {
       }
     }
     const std::string_view rest(block_ + next_, filled_ - next_);
-    const std::size_t end = rest.find_first_of("\r\n");
+    const std::size_t end = LineEnd(rest);
     if (end == std::string_view::npos) {
       Keep(rest);
       next_ = filled_;

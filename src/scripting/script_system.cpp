@@ -22,7 +22,7 @@ console::Transfer ScriptSystem::Read(char* buffer, std::size_t size) {
   return {count, {}};
 }
 
-void ScriptSystem::Append(std::string_view bytes) {
+void ScriptSystem::AppendFilling(std::string_view bytes) {
   while (!bytes.empty() && error_.code == 0) {
     const std::size_t part = std::min(bytes.size(), kBlockSize - used_);
     std::memcpy(block_ + used_, bytes.data(), part);

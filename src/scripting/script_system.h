@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <string_view>
 
 #include "console/system.h"
@@ -30,7 +31,17 @@ class ScriptSystem final : public console::System {
 
   /// Appends output; each time the block fills it goes out. After a write
   /// has failed, output is dropped.
-  void Append(std::string_view bytes);
+  void Append(std::string_view bytes) {
+    // The usual piece, well inside the block. An empty view may hold no
+    // address at all, which memcpy must not be given.
+    if (bytes.size() < kBlockSize - used_ && error_.code == 0) {
+      if (bytes.empty()) return;
+      std::memcpy(block_ + used_, bytes.data(), bytes.size());
+      used_ += bytes.size();
+      return;
+    }
+    AppendFilling(bytes);
+  }
   /// Ends a piece that a reader may be waiting for (a record): on a console
   /// it goes out at once.
   void EndPiece();
@@ -48,6 +59,8 @@ class ScriptSystem final : public console::System {
   console::Transfer WriteError(const char* bytes, std::size_t size) override;
 
  private:
+  void AppendFilling(std::string_view bytes);
+
   console::System* process_ = nullptr;
   char answers_[kAnswersSize] = {};
   std::size_t answers_size_ = 0;
