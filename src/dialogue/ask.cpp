@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "check/one_copy.h"
 #include "console/console.h"
 #include "dialogue/texts.h"
 
@@ -26,7 +27,7 @@ constexpr const std::string_view* kPrompts[5][3] = {
 // One copy for every caller, never inlined into one or cloned for its
 // arguments: a failure report's code location is then the same whether the
 // menu asks or a script does.
-[[gnu::noipa]] triangle::Question AskQuestion(Choice choice, Prompts prompts) {
+TRIANGLE_ONE_COPY triangle::Question AskQuestion(Choice choice, Prompts prompts) {
   const int index = static_cast<int>(choice) - 1;
   triangle::Question question{choice, {}};
   for (int i = 0; i < 3; ++i) {

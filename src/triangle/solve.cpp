@@ -1,4 +1,5 @@
 // The choice of a case.
+#include "check/one_copy.h"
 #include "triangle/cases.h"
 #include "triangle/triangle.h"
 
@@ -6,7 +7,7 @@ namespace triangle {
 
 // One copy of the solving for every answer, never inlined into a caller or
 // cloned for one: a fault's code location is then the same whoever asked.
-[[gnu::noipa]] void Solve(const Question& question, Answer& answer) {
+TRIANGLE_ONE_COPY void Solve(const Question& question, Answer& answer) {
   switch (question.choice) {
     case Choice::kThreeSides: detail::SolveThreeSides(question, answer); return;
     case Choice::kTwoSidesIncludedAngle: detail::SolveTwoSidesIncludedAngle(question, answer); return;
