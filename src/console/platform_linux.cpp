@@ -89,11 +89,51 @@ PageOpening OpenPage(const PageName& name) {
   return opening;
 }
 
+namespace {
+
+// The folder a name lies in, and its last part: "a/b/c" is "a/b" and "c".
+struct NameInFolder {
+  std::string_view folder;
+  std::string_view last;
+};
+
+NameInFolder SplitName(std::string_view name) {
+  const std::size_t slash = name.rfind('/');
+  if (slash == std::string_view::npos) return {".", name};
+  if (slash == 0) return {"/", {name.data() + 1, name.size() - 1}};
+  return {{name.data(), slash}, {name.data() + slash + 1, name.size() - slash - 1}};
+}
+
+// Whether two names that name nothing yet would name the same file: the
+// same last part in the same folder.
+bool WouldBeTheSameFile(std::string_view one, std::string_view other) {
+  const NameInFolder first = SplitName(one);
+  const NameInFolder second = SplitName(other);
+  if (first.last != second.last || first.last.empty()) return false;
+  char folder[2][4096];
+  struct stat folders[2]{};
+  const std::string_view names[2] = {first.folder, second.folder};
+  for (int i = 0; i < 2; ++i) {
+    if (names[i].size() >= sizeof folder[i]) return false;
+    std::memcpy(folder[i], names[i].data(), names[i].size());
+    folder[i][names[i].size()] = '\0';
+    if (stat(folder[i], &folders[i]) != 0) return false;
+  }
+  return folders[0].st_dev == folders[1].st_dev && folders[0].st_ino == folders[1].st_ino;
+}
+
+}  // namespace
+
+// Regular files alike by device and inode; two names of no file yet alike
+// when they lie in one folder under one name, as a page not yet made and a
+// batch's file of that name would.
 bool AreSameFile(const PageName& one, const PageName& other) {
   struct stat first {};
   struct stat second {};
-  return stat(one.text.data(), &first) == 0 && S_ISREG(first.st_mode) &&
-         stat(other.text.data(), &second) == 0 && first.st_dev == second.st_dev &&
+  const bool first_is = stat(one.text.data(), &first) == 0;
+  const bool second_is = stat(other.text.data(), &second) == 0;
+  if (!first_is && !second_is) return errno == ENOENT && WouldBeTheSameFile(one.text, other.text);
+  return first_is && second_is && S_ISREG(first.st_mode) && first.st_dev == second.st_dev &&
          first.st_ino == second.st_ino;
 }
 
