@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "support/batch_run.h"
+#include "support/record_shapes.h"
 #include "support/record_text.h"
 
 namespace testing_support {
@@ -84,6 +86,60 @@ TEST(StrictCsvTest, ReadsQuotedFields) {
   EXPECT_EQ((*rows)[0], (std::vector<std::string>{"a", "b,\"c\"\r\nd", ""}));
   EXPECT_EQ((*rows)[1], (std::vector<std::string>{"", "", ""}));
   EXPECT_FALSE(ParseCsv("a,b\r\n", 3).has_value()) << "a row of another width";
+}
+
+TEST(RecordShapeTest, TakesTheRecordsOfEachKind) {
+  for (const std::string& line :
+       {Solved345Json("-", 1), ErrorJson("-", 2, "sss", "the first value is not a number", "sss x 4 5"),
+        ErrorJson("-", 3, "", "unknown kind", ""), FileErrorJson("f", "cannot open", "No such file")}) {
+    EXPECT_EQ(ReadJsonRecords(line).problem, "") << line;
+  }
+  const std::string fault =
+      R"({"file":"-","line":1,"kind":"sas","given":[3,0,5],"result":"fault","fault":"EZeroDivide",)"
+      R"("message":"0 による浮動小数点数除算","solutions":[]})"
+      "\n";
+  EXPECT_EQ(ReadJsonRecords(fault).problem, "");
+}
+
+TEST(RecordShapeTest, RefusesRecordsOutOfShape) {
+  const struct {
+    const char* name;
+    std::string_view line;
+  } cases[] = {
+      {"keys out of order", R"({"line":1,"file":"-","result":"error","error":"e","text":"","solutions":[]})"},
+      {"an unknown key", R"({"file":"-","result":"error","error":"e","why":1,"solutions":[]})"},
+      {"no solutions", R"({"file":"-","result":"error","error":"e"})"},
+      {"an unknown result", R"({"file":"-","result":"maybe","solutions":[]})"},
+      {"an error without its text", R"({"file":"-","line":1,"result":"error","error":"e","solutions":[]})"},
+      {"a file's error with a text", R"({"file":"-","result":"error","error":"e","text":"","solutions":[]})"},
+      {"a line without a file", R"({"line":1,"result":"error","error":"e","text":"","solutions":[]})"},
+      {"a line number 0", R"({"file":"-","line":0,"result":"error","error":"e","text":"","solutions":[]})"},
+      {"solved without a solution",
+       R"({"file":"-","line":1,"kind":"sss","given":[3,4,5],"result":"solved","solutions":[]})"},
+      {"a solution's keys out of order",
+       R"({"kind":"sss","given":[3,4,5],"result":"solved","solutions":[{"B":1,"A":1,"C":1,"AB":1,"BC":1,"CA":1,"area":1}]})"},
+      {"a value that is a word JSON lacks",
+       R"({"kind":"sss","given":[3,4,"Inf"],"result":"not a triangle","solutions":[]})"},
+  };
+  for (const auto& c : cases) EXPECT_NE(ReadJsonRecords(std::string(c.line) + "\n").problem, "") << c.name;
+  EXPECT_NE(ReadJsonRecords(Solved345Json("-", 1) + "{").problem, "") << "a last line without its end";
+}
+
+TEST(RecordShapeTest, CsvRowsHaveTheirSixteenFields) {
+  EXPECT_EQ(ReadCsvRecords(std::string(kCsvHeader) + "\r\n" + Solved345Csv("-", 1) +
+                           ErrorCsv("-", 2, "", "unknown kind (sss, sas)"))
+                .problem,
+            "");
+  const std::string_view wrong_rows[] = {
+      "-,1,sss,3,4,5,solved,1,53,90,36,3,4,5,6\r\n",    // 15 fields
+      "-,1,sss,3,4,5,solved,,,,,,,,,\r\n",              // solved without its solution
+      "-,1,sss,,,,error,,,,,,,,,\r\n",                  // an error without its words
+      "-,1,sss,3,4,5,not a triangle,,,,,,,,,oops\r\n",  // a detail where none goes
+  };
+  for (const std::string_view row : wrong_rows) {
+    EXPECT_NE(ReadCsvRecords(std::string(kCsvHeader) + "\r\n" + std::string(row)).problem, "") << row;
+  }
+  EXPECT_NE(ReadCsvRecords(Solved345Csv("-", 1)).problem, "") << "no header";
 }
 
 }  // namespace
