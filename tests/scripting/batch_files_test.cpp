@@ -64,6 +64,33 @@ TEST_P(BatchFilesTest, UnreadableFilesBetweenGoodOnesAreReportedAndPassed) {
   }
 }
 
+// A file's name as JSON and CSV carry it, whatever its bytes: a quote
+// escaped, in CSV a name with a quote or a comma quoted, a byte of no
+// character as U+FFFD; on standard error the byte is a '?'.
+TEST_P(BatchFilesTest, FileNamesAreWrittenAsValidText) {
+  const Build build = GetParam();
+  const ScratchFolder folder;
+  const std::string folder_name = folder.Path().string();
+  const std::string found = folder_name + "/we \"ird\xFF";
+  const std::string missing = folder_name + "/not, \"here\xFF";
+  WriteFile(found, "sss 3 4 5\n");
+  const std::string replacement = "\xEF\xBF\xBD";  // U+FFFD
+  const std::string found_json = folder_name + "/we \\\"ird" + replacement;
+  const std::string missing_json = folder_name + "/not, \\\"here" + replacement;
+  const std::string found_csv = "\"" + folder_name + "/we \"\"ird" + replacement + "\"";
+  const std::string missing_csv = "\"" + folder_name + "/not, \"\"here" + replacement + "\"";
+  const std::string errors = ErrorLine(build, folder_name + "/not, \"here?: " + std::string(kNoSuchFile));
+
+  const RunResult json = RunBatch(build, "json", "", {found, missing});
+  EXPECT_EQ(json.output,
+            Solved345Json(found_json, 1) + FileErrorJson(missing_json, "cannot open", kNoSuchFile));
+  EXPECT_EQ(json.errors, errors);
+  const RunResult csv = RunBatch(build, "csv", "", {found, missing});
+  EXPECT_EQ(csv.output, std::string(kCsvHeader) + "\r\n" + Solved345Csv(found_csv, 1) +
+                            FileErrorCsv(missing_csv, "cannot open", kNoSuchFile));
+  EXPECT_EQ(csv.errors, errors);
+}
+
 // "-" is standard input wherever it stands; named again, it is at its end
 // and adds nothing.
 TEST_P(BatchFilesTest, StandardInputNamedTwiceIsReadOnce) {
