@@ -37,12 +37,13 @@ fi
 
 cd "$root"
 cmake --preset fuzz -B "$build" >/dev/null
-cmake --build "$build" --target number_reader_fuzzer session_fuzzer batch_reader_fuzzer
+cmake --build "$build" --target number_reader_fuzzer session_fuzzer batch_reader_fuzzer batch_fuzzer
 
 # target, largest input: a few answers across several 128-byte input blocks
 # for the reader; a few KB of dialogue for a session, run twice per input;
-# for the batch reader, lines on either side of the 4096 bytes it keeps.
-targets=("number_reader 512" "session 4096" "batch_reader 16384")
+# for the batch reader, lines on either side of the 4096 bytes it keeps; for
+# a batch, the same, each line answered three times.
+targets=("number_reader 512" "session 4096" "batch_reader 16384" "batch 16384")
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}"
 

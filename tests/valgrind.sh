@@ -6,7 +6,8 @@
 #
 # valgrind emulates the x87 unit with 53-bit precision and without its traps,
 # so the tests that need the real unit skip themselves there; the program is
-# checked on every session of the fuzzing seed corpus, for memory errors only.
+# checked on every session and every batch of the fuzzing seed corpora, for
+# memory errors only.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/dev}
@@ -30,6 +31,19 @@ for program in triangle triangle-utf8; do
       echo "memcheck found errors (status $status) in $program on $session" >&2
       exit 1
     fi
+  done
+done
+for program in triangle triangle-utf8; do
+  echo "== $program --batch under memcheck, on every seed batch in each format"
+  for format in text json csv; do
+    for batch in fuzz/corpus/batch/*; do
+      status=0
+      "${memcheck[@]}" "$build/$program" --batch --format="$format" <"$batch" >/dev/null 2>&1 || status=$?
+      if [ "$status" -ne 0 ] && [ "$status" -ne 1 ]; then
+        echo "memcheck found errors (status $status) in $program --format=$format on $batch" >&2
+        exit 1
+      fi
+    done
   done
 done
 echo "memcheck: no errors"

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include "support/utf8_text.h"
+
 namespace testing_support {
 namespace {
 
@@ -201,9 +203,13 @@ const JsonValue* JsonValue::Find(std::string_view key) const {
   return nullptr;
 }
 
-std::optional<JsonValue> ParseJson(std::string_view text) { return JsonReader(text).Whole(); }
+std::optional<JsonValue> ParseJson(std::string_view text) {
+  if (!IsUtf8(text)) return std::nullopt;
+  return JsonReader(text).Whole();
+}
 
 std::optional<std::vector<std::vector<std::string>>> ParseCsv(std::string_view text, std::size_t width) {
+  if (!IsUtf8(text)) return std::nullopt;
   std::vector<std::vector<std::string>> rows;
   std::size_t at = 0;
   while (at < text.size()) {

@@ -25,12 +25,13 @@ struct JsonValue {
 
 /// One JSON text that is the whole of `text`, with no white space anywhere
 /// but inside strings (as the face writes it); a repeated key, a number or
-/// escape out of the grammar, or any byte left over gives nothing.
+/// escape out of the grammar, a byte that is not UTF-8, or any byte left
+/// over gives nothing.
 std::optional<JsonValue> ParseJson(std::string_view text);
 
 /// CSV rows, each ended by CR LF; a field in double quotes may hold commas,
-/// line ends and doubled quotes. Nothing when the text is not such rows, or
-/// a row's fields are not `width` in number.
+/// line ends and doubled quotes. Nothing when the text is not such rows, is
+/// not UTF-8, or a row's fields are not `width` in number.
 std::optional<std::vector<std::vector<std::string>>> ParseCsv(std::string_view text, std::size_t width);
 
 /// The text of a record's value: the number as written, or the string
