@@ -162,18 +162,22 @@ TEST_P(BatchFilesTest, PageThatIsOneOfTheFilesIsAUsageError) {
   }
 }
 
-// A page that does not exist yet, named as one of the files. Off for now:
-// the names are compared before the page is created, so the run creates it
-// and then reads its own page as questions.
-TEST_P(BatchFilesTest, DISABLED_NewPageThatIsOneOfTheFilesIsAUsageError) {
+// A page that does not exist yet, named as one of the files by the same
+// name or another way to it: refused before the page is made, which would
+// otherwise be read as the batch's questions.
+TEST_P(BatchFilesTest, NewPageThatIsOneOfTheFilesIsAUsageError) {
   const Build build = GetParam();
   const ScratchFolder folder;
   const std::string page = (folder.Path() / "page.html").string();
-  const RunResult result = RunBatch(build, "json", "", {"--draw", page, page});
-  EXPECT_EQ(result.exit_status, 2);
-  EXPECT_EQ(result.output, "");
-  EXPECT_EQ(result.errors, ErrorLine(build, "the page '" + page + "' is one of the batch's files"));
-  EXPECT_FALSE(std::filesystem::exists(page));
+  const std::string other_way = (folder.Path() / "." / "page.html").string();
+  for (const std::string& file : {page, other_way}) {
+    SCOPED_TRACE(file);
+    const RunResult result = RunBatch(build, "json", "", {"--draw", page, file});
+    EXPECT_EQ(result.exit_status, 2);
+    EXPECT_EQ(result.output, "");
+    EXPECT_EQ(result.errors, ErrorLine(build, "the page '" + page + "' is one of the batch's files"));
+    EXPECT_FALSE(std::filesystem::exists(page));
+  }
 }
 
 INSTANTIATE_FOR_BOTH_BUILDS(BatchFilesTest);
