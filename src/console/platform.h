@@ -40,11 +40,6 @@ std::string_view ArgumentAsShown(std::string_view text);
 /// The process's own standard input and output.
 System& ProcessSystem();
 
-/// Writes all of `text` to standard error; false when it cannot. Only the
-/// command line's usage error and the page's failure go there, never the
-/// dialogue.
-bool WriteToStandardError(std::string_view text);
-
 /// Where the command line names a file (the page, a batch's file): the
 /// argument's bytes from `offset` on, `text`, and the argument's index, for a
 /// system whose file names are taken from the command line in characters of

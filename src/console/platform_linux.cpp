@@ -36,15 +36,6 @@ Arguments ProgramArguments(int argc, const char* const* argv) { return {argc, ar
 
 std::string_view ArgumentAsShown(std::string_view text) { return text; }
 
-bool WriteToStandardError(std::string_view text) {
-  while (!text.empty()) {
-    const Transfer written = WriteDescriptor(kPosixCalls, STDERR_FILENO, text.data(), text.size());
-    if (written.error.code != 0) return false;
-    text.remove_prefix(written.count);
-  }
-  return true;
-}
-
 namespace {
 
 // Whether the page, of status `page`, is the file of the standard

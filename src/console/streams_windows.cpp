@@ -197,15 +197,6 @@ void PrepareProcess() {}
 
 System& ProcessSystem() { return TheProcessSystem(); }
 
-bool WriteToStandardError(std::string_view text) {
-  while (!text.empty()) {
-    const Transfer written = WriteSomeToStandardError(text.data(), text.size());
-    if (written.error.code != 0) return false;
-    text.remove_prefix(written.count);
-  }
-  return true;
-}
-
 void windows::AttachPage(HANDLE page) { TheProcessSystem().AttachPage(page); }
 
 }  // namespace console
