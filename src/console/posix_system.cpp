@@ -92,17 +92,13 @@ Transfer PosixSystem::Read(char* buffer, std::size_t size) {
   return {static_cast<std::size_t>(count), {}};
 }
 
-Transfer WriteDescriptorRaw(const PosixCalls& calls, int fd, const char* bytes, std::size_t size) {
-  const ssize_t count = Retried(calls, fd, POLLOUT, [&] { return calls.write(fd, bytes, size); });
-  if (count < 0) return {0, {errno, false}};
-  if (count == 0) return {0, {EIO, false}};  // a write that moves nothing would never end
-  return {static_cast<std::size_t>(count), {}};
-}
+IoError SystemErrorOf(int error_number) { return {error_number, false}; }
 
-Transfer WriteDescriptor(const PosixCalls& calls, int fd, const char* bytes, std::size_t size) {
+Transfer WriteDescriptor(const PosixCalls& calls, int fd, const char* bytes, std::size_t size,
+                         IoError (*error_of)(int error_number)) {
   const ssize_t count = Retried(calls, fd, POLLOUT, [&] { return calls.write(fd, bytes, size); });
-  if (count < 0) return {0, IoErrorOf(errno)};
-  if (count == 0) return {0, IoErrorOf(EIO)};  // a write that moves nothing would never end
+  if (count < 0) return {0, error_of(errno)};
+  if (count == 0) return {0, error_of(EIO)};  // a write that moves nothing would never end
   return {static_cast<std::size_t>(count), {}};
 }
 
@@ -113,7 +109,7 @@ Transfer PosixSystem::Write(const char* bytes, std::size_t size) {
 bool PosixSystem::OutputIsConsole() { return calls_.is_character_device(STDOUT_FILENO); }
 
 Transfer PosixSystem::WritePage(const char* bytes, std::size_t size) {
-  return WriteDescriptorRaw(calls_, page_, bytes, size);
+  return WriteDescriptor(calls_, page_, bytes, size, SystemErrorOf);
 }
 
 void PosixSystem::CutPage(std::size_t size) {

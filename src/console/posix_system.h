@@ -35,12 +35,16 @@ extern const PosixCalls kPosixCalls;
 /// message; any other errno is reported as its number.
 IoError IoErrorOf(int error_number);
 
-/// Writes at least one of `size` bytes to `fd`, or fails, as standard output
-/// is written: interrupted calls retried, a non-blocking descriptor waited on.
-Transfer WriteDescriptor(const PosixCalls& calls, int fd, const char* bytes, std::size_t size);
+/// The system's own error code as an I/O error that has no message of the
+/// program's, as the page and standard error report it.
+IoError SystemErrorOf(int error_number);
 
-/// The same write, failing with the call's errno itself as the code.
-Transfer WriteDescriptorRaw(const PosixCalls& calls, int fd, const char* bytes, std::size_t size);
+/// Writes at least one of `size` bytes to `fd`, or fails, as standard output
+/// is written: interrupted calls retried, a non-blocking descriptor waited
+/// on. A failure is `error_of` its errno: the program's I/O error by
+/// default, or with SystemErrorOf the errno itself.
+Transfer WriteDescriptor(const PosixCalls& calls, int fd, const char* bytes, std::size_t size,
+                         IoError (*error_of)(int error_number) = IoErrorOf);
 
 /// Opens `path` as open(2) does, interrupted calls retried, always
 /// close-on-exec, and on a descriptor above 2 even when a standard stream is
