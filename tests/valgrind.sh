@@ -14,8 +14,10 @@ build=${1:-build/dev}
 memcheck=(valgrind --quiet --error-exitcode=99 --leak-check=full --errors-for-leak-kinds=definite,indirect)
 
 # valgrind cannot start a program whose file has been deleted (its fexecve
-# looks the file up by name), so the test of that case runs only natively.
-not_under_valgrind='-*DeletedProgramFileIsNamedWithoutTheSystemsMark*'
+# looks the file up by name), nor start at all with no descriptor free above
+# the standard three, so the tests of those cases run only natively.
+not_under_valgrind='-*DeletedProgramFileIsNamedWithoutTheSystemsMark*:*MarkWithoutItsBlankIsPartOfTheName*'
+not_under_valgrind+=':*NoRoomAboveTheStandardDescriptorsIsAUsageError*'
 
 for suite in x87_tests numbers_tests console_tests scripting_tests main_tests dialogue_tests triangle_tests; do
   echo "== $suite under memcheck"
