@@ -29,7 +29,7 @@ constexpr Given kGiven[5][3] = {
     {{texts::kAngleA, true}, {texts::kAngleB, true}, {texts::kSideBC, false}},
 };
 
-// "<figure><figcaption><b>２辺１角</b> 角 B = 30.00゜、辺 BC = 10.00、
+// "<figure><figcaption><b>２辺１角</b> 角 B = 30.00°、辺 BC = 10.00、
 // 辺 CA = 6.00 (2 つの解の 1 つ目)</figcaption>"
 void AddCaption(FigureText& figure, const Question& question, Solution solution) {
   const int index = static_cast<int>(question.choice) - 1;
@@ -52,7 +52,7 @@ void AddCaption(FigureText& figure, const Question& question, Solution solution)
   figure.Add("</figcaption>\n");
 }
 
-// "<tr><th>角 A<td>53.13゜", with the optional end tags left out. Always
+// "<tr><th>角 A<td>53.13°", with the optional end tags left out. Always
 // inlined: the row's name and suffix are then of known size, and copied as
 // fixed moves rather than by a call.
 template <typename Value>

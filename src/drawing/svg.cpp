@@ -63,15 +63,15 @@ struct Label {
 };
 
 // The label's width in the page's sans-serif font, estimated on the wide
-// side: an ASCII character at 0.62 of the font size, any other (the degree
-// sign) at a whole one.
+// side: an ASCII or Latin-1 character (the degree sign) at 0.62 of the font
+// size, any other at a whole one.
 double EstimatedWidth(const Label& label) {
   double width = 0;
   for (const std::string_view part : {label.Text(), label.suffix}) {
     for (const char c : part) {
       const auto byte = static_cast<unsigned char>(c);
-      if (byte < 0x80) width += 0.62 * kFontSize;
-      if (byte >= 0xC0) width += kFontSize;
+      if (byte < 0x80 || (byte >= 0xC0 && byte < 0xE0)) width += 0.62 * kFontSize;
+      if (byte >= 0xE0) width += kFontSize;
     }
   }
   return width;
@@ -124,7 +124,7 @@ void AddPoint(FigureText& figure, Point p) {
   AddCoordinate(figure, p.y);
 }
 
-// "<text x=".." y="..">53.13゜</text>", in a group whose class styles it;
+// "<text x=".." y="..">53.13°</text>", in a group whose class styles it;
 // an anchor other than the middle has a class of its own.
 void AddLabel(FigureText& figure, const Label& label) {
   if (label.anchor == Anchor::kMiddle) figure.Add("<text x=\"");

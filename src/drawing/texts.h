@@ -1,15 +1,17 @@
 // The page's own texts. The page is UTF-8 whatever the program's encoding,
-// so they are written here as they are, in the source's UTF-8.
+// so they are written here as they are, in the source's UTF-8. Its degree
+// sign is the Latin-1 one, U+00B0, which every font draws beside digits;
+// the dialogue keeps its own.
 #pragma once
 
 #include <string_view>
 
 namespace drawing::texts {
 
-static_assert(std::string_view("゜") == "\xE3\x82\x9C", "the compiler keeps the source's UTF-8");
+static_assert(std::string_view("°") == "\xC2\xB0", "the compiler keeps the source's UTF-8");
 
 inline constexpr std::string_view kTitle = "三角形の形";
-inline constexpr std::string_view kDegreeSign = "゜";
+inline constexpr std::string_view kDegreeSign = "°";
 inline constexpr std::string_view kNotComputed = "—";
 inline constexpr std::string_view kNotATriangle = "三角形になりません";
 
@@ -37,7 +39,7 @@ inline constexpr std::string_view kDrawingName = "三角形 ABC の図";
 /// Why a report cannot be drawn, after "描けません: ".
 inline constexpr std::string_view kCannotDraw = "描けません: ";
 inline constexpr std::string_view kNotAPositiveLength = " が正の有限な値ではありません";
-inline constexpr std::string_view kNotAnInteriorAngle = " が 0゜ と 180゜ の間にありません";
+inline constexpr std::string_view kNotAnInteriorAngle = " が 0° と 180° の間にありません";
 inline constexpr std::string_view kAreaNotPositive = "面積が正の有限な値ではありません";
 inline constexpr std::string_view kNoShape = "3 辺から形が求まりません";
 

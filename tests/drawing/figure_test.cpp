@@ -47,10 +47,10 @@ TEST(FigureTest, CaptionNamesTheChoiceAndItsGivenValues) {
     std::string_view caption;
   } cases[] = {
       {1, "<b>３辺</b> 辺 AB = 1.00、辺 BC = 2.00、辺 CA = 3.00"},
-      {2, "<b>２辺挟角</b> 辺 AB = 1.00、角 B = 2.00゜、辺 BC = 3.00"},
-      {3, "<b>２辺１角</b> 角 B = 1.00゜、辺 BC = 2.00、辺 CA = 3.00"},
-      {4, "<b>２角挟辺</b> 角 B = 1.00゜、辺 BC = 2.00、角 C = 3.00゜"},
-      {5, "<b>２角１辺</b> 角 A = 1.00゜、角 B = 2.00゜、辺 BC = 3.00"},
+      {2, "<b>２辺挟角</b> 辺 AB = 1.00、角 B = 2.00°、辺 BC = 3.00"},
+      {3, "<b>２辺１角</b> 角 B = 1.00°、辺 BC = 2.00、辺 CA = 3.00"},
+      {4, "<b>２角挟辺</b> 角 B = 1.00°、辺 BC = 2.00、角 C = 3.00°"},
+      {5, "<b>２角１辺</b> 角 A = 1.00°、角 B = 2.00°、辺 BC = 3.00"},
   };
   for (const auto& [choice, caption] : cases) {
     SCOPED_TRACE(choice);
@@ -89,7 +89,7 @@ TEST(FigureTest, UndrawableReportSaysWhyAndHasNoPolygon) {
   EXPECT_EQ(text.find("<polygon"), std::string::npos);
   EXPECT_NE(text.find("<p class=\"why\">描けません: 辺 AB が正の有限な値ではありません</p>\n<table>"),
             std::string::npos);
-  EXPECT_NE(text.find("<tr><th>角 A<td>-20.00゜\n"), std::string::npos);
+  EXPECT_NE(text.find("<tr><th>角 A<td>-20.00°\n"), std::string::npos);
   EXPECT_NE(text.find("<tr><th>面積<td>-141.77\n"), std::string::npos);
   EXPECT_NE(text.find("<tr><th>外接円の半径<td>—\n</table>\n</figure>\n"), std::string::npos);
 }

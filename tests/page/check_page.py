@@ -135,10 +135,19 @@ def run_session(program, session, page_path, encoding, joined=False):
 _REPORT = re.compile("".join(rf"{name} *= *(\S+)\r\n" for name in REPORT_NAMES))
 
 
+# The dialogue's degree sign, and the page's own.
+DIALOGUE_DEGREE = "゜"
+PAGE_DEGREE = "°"
+
+
 def dialogue_events(dialogue):
     """What the dialogue printed, in its order: a list of the 7 values of
-    each report, as printed, or None for a refusal."""
-    events = [(m.start(), list(m.groups())) for m in _REPORT.finditer(dialogue)]
+    each report, as printed but with the page's degree sign, or None for a
+    refusal."""
+    events = [
+        (m.start(), [value.replace(DIALOGUE_DEGREE, PAGE_DEGREE) for value in m.groups()])
+        for m in _REPORT.finditer(dialogue)
+    ]
     events += [(m.start(), None) for m in re.finditer(NOT_A_TRIANGLE, dialogue)]
     return [values for _, values in sorted(events, key=lambda event: event[0])]
 
@@ -212,7 +221,7 @@ def distance(p, q):
 
 
 def printed_number(text):
-    return float(text.rstrip("゜"))
+    return float(text.rstrip(PAGE_DEGREE))
 
 
 # Coordinates are written with one decimal, the report's values with two.
@@ -432,6 +441,7 @@ def check_structure(failures, arguments, folder):
             failures.check(page_text.endswith("</figure>\n"), "a run that failed left a figure unfinished")
         else:
             failures.check(page_text.endswith(PAGE_END), "the page does not end with </body></html>")
+        failures.check(DIALOGUE_DEGREE not in page_text, f"the page has the dialogue's {DIALOGUE_DEGREE}")
         document = parse_strictly(failures, html5lib, run.page, "the page")
         if document is not None:
             check_figures(failures, document, page_text, session, dialogue_events(run.dialogue))
