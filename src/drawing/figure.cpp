@@ -1,9 +1,11 @@
 // The figures: a report's caption, drawing and table, and a refused question.
 //
 // Every figure fits its buffer: the fixed texts of the largest (a drawn
-// report of choice 3) come to some 1,400 bytes, and its 19 reals (3 given,
-// 7 in the table and 6 labels, 6 measures; at most kRealTextRoom bytes each)
-// and 40 coordinates (at most 24 each) to under 2,000 more.
+// report of choice 3) come to some 1,700 bytes, and its 19 reals (3 given,
+// 7 in the table and 6 labels, 6 measures; at most kRealTextRoom bytes
+// each), 16 shortest decimals (3 given, 13 in the table; at most
+// kShortestRoom each) and 40 coordinates (at most 24 each) to under 2,500
+// more.
 #include <string_view>
 
 #include "check/check.h"
@@ -29,8 +31,9 @@ constexpr Given kGiven[5][3] = {
     {{texts::kAngleA, true}, {texts::kAngleB, true}, {texts::kSideBC, false}},
 };
 
-// "<figure><figcaption><b>２辺１角</b> 角 B = 30.00°、辺 BC = 10.00、
-// 辺 CA = 6.00 (2 つの解の 1 つ目)</figcaption>"
+// "<figure><figcaption><b>２辺１角</b> 角 B = 30.00° <span class="x">(30)</span>、
+// 辺 BC = 10.00 ... (2 つの解の 1 つ目)</figcaption>": each given value as
+// the report writes it, and as the shortest decimal of the double typed.
 void AddCaption(FigureText& figure, const Question& question, Solution solution) {
   const int index = static_cast<int>(question.choice) - 1;
   TRIANGLE_CHECK(index >= 0 && index < 5);
@@ -43,6 +46,9 @@ void AddCaption(FigureText& figure, const Question& question, Solution solution)
     figure.Add(" = ");
     figure.AddReal(question.given[i]);
     if (kGiven[index][i].angle) figure.Add(texts::kDegreeSign);
+    figure.Add(R"( <span class="x">()");
+    figure.AddShortest(question.given[i]);
+    figure.Add(")</span>");
   }
   if (solution != Solution::kOnly) {
     figure.Add(" (");
@@ -52,27 +58,35 @@ void AddCaption(FigureText& figure, const Question& question, Solution solution)
   figure.Add("</figcaption>\n");
 }
 
-// "<tr><th>角 A<td>53.13°", with the optional end tags left out. Always
-// inlined: the row's name and suffix are then of known size, and copied as
-// fixed moves rather than by a call.
-template <typename Value>
-[[gnu::always_inline]] inline void AddRow(FigureText& figure, std::string_view name, const Value& value,
-                                          std::string_view suffix = {}) {
+// "<tr><th>角 A<td>53.13°<td>53.13", with the optional end tags left out:
+// the value as the report writes it, then as the shortest decimal that
+// reads back to the same double. Always inlined: the row's name and suffix
+// are then of known size, and copied as fixed moves rather than by a call.
+[[gnu::always_inline]] inline void AddRow(FigureText& figure, std::string_view name, const ValueText& text,
+                                          double value, std::string_view suffix = {}) {
   figure.Add("<tr><th>");
   figure.Add(name);
   figure.Add("<td>");
-  figure.Add(value);
+  figure.Add(text);
   figure.Add(suffix);
+  figure.Add("<td>");
+  figure.AddShortest(value);
   figure.Add("\n");
 }
 
-// A measure as the report would write it, or a dash; inlined for its row's
-// sake.
+// A measure as the report would write it, or a dash in both columns;
+// inlined for its row's sake.
 [[gnu::always_inline]] inline void AddMeasureRow(FigureText& figure, std::string_view name, double value) {
   if (value == value) {  // not NaN
-    AddRow(figure, name, ValueText(value));
+    AddRow(figure, name, ValueText(value), value);
   } else {
-    AddRow(figure, name, texts::kNotComputed);
+    figure.Add("<tr><th>");
+    figure.Add(name);
+    figure.Add("<td>");
+    figure.Add(texts::kNotComputed);
+    figure.Add("<td>");
+    figure.Add(texts::kNotComputed);
+    figure.Add("\n");
   }
 }
 
@@ -89,15 +103,20 @@ struct ReportTexts {
         area(v.area) {}
 };
 
-void AddTable(FigureText& figure, const ReportTexts& report, const Measures& measures) {
-  figure.Add("<table><tbody>\n");
-  AddRow(figure, texts::kAngleA, report.angle_a, texts::kDegreeSign);
-  AddRow(figure, texts::kAngleB, report.angle_b, texts::kDegreeSign);
-  AddRow(figure, texts::kAngleC, report.angle_c, texts::kDegreeSign);
-  AddRow(figure, texts::kSideAB, report.side_ab);
-  AddRow(figure, texts::kSideBC, report.side_bc);
-  AddRow(figure, texts::kSideCA, report.side_ca);
-  AddRow(figure, texts::kArea, report.area);
+void AddTable(FigureText& figure, const ReportTexts& report, const ReportValues& v,
+              const Measures& measures) {
+  figure.Add("<table><thead>\n<tr><td><th>");
+  figure.Add(texts::kPrintedColumn);
+  figure.Add("<th>");
+  figure.Add(texts::kShortestColumn);
+  figure.Add("\n<tbody>\n");
+  AddRow(figure, texts::kAngleA, report.angle_a, v.angle_a, texts::kDegreeSign);
+  AddRow(figure, texts::kAngleB, report.angle_b, v.angle_b, texts::kDegreeSign);
+  AddRow(figure, texts::kAngleC, report.angle_c, v.angle_c, texts::kDegreeSign);
+  AddRow(figure, texts::kSideAB, report.side_ab, v.side_ab);
+  AddRow(figure, texts::kSideBC, report.side_bc, v.side_bc);
+  AddRow(figure, texts::kSideCA, report.side_ca, v.side_ca);
+  AddRow(figure, texts::kArea, report.area, v.area);
   figure.Add("<tbody class=\"m\">\n");
   AddMeasureRow(figure, texts::kPerimeter, measures.perimeter);
   AddMeasureRow(figure, texts::kHeightA, measures.height_a);
@@ -148,7 +167,7 @@ void DrawReport(FigureText& figure, const Question& question, const ReportValues
   } else {
     AddWhyNotDrawn(figure, placement.undrawable);
   }
-  AddTable(figure, report, Measure(values, placement));
+  AddTable(figure, report, values, Measure(values, placement));
   figure.Add("</figure>\n");
 }
 

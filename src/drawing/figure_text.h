@@ -9,6 +9,7 @@
 
 #include "check/check.h"
 #include "numbers/real_format.h"
+#include "numbers/shortest.h"
 
 namespace drawing {
 
@@ -61,6 +62,17 @@ class FigureText {
     size_ += value.View().size();
   }
   void AddReal(double value) { Add(ValueText(value)); }
+
+  /// Appends the shortest decimal that reads back to `value`: "1.9999",
+  /// "1e-150", "29.999999999999996"; what is not finite as the report
+  /// spells it, "+Inf", "-Inf" or "Nan".
+  void AddShortest(double value) {
+    if (value - value == 0) {  // neither an infinity nor NaN
+      AddInPlace(numbers::kShortestRoom, [value](char* at) { return numbers::WriteShortest(at, value); });
+    } else {
+      AddReal(value);
+    }
+  }
 
   /// Lets `writer` put at most `room` bytes at the end: it is called with
   /// where they go and returns how many it put there.

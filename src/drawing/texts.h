@@ -32,6 +32,11 @@ inline constexpr std::string_view kHeightC = "C からの高さ";
 inline constexpr std::string_view kInradius = "内接円の半径";
 inline constexpr std::string_view kCircumradius = "外接円の半径";
 
+/// The table's columns: the value as the report prints it, and the double
+/// the program holds, in its shortest decimal.
+inline constexpr std::string_view kPrintedColumn = "表示";
+inline constexpr std::string_view kShortestColumn = "内部の値";
+
 inline constexpr std::string_view kFirstOfTwo = "2 つの解の 1 つ目";
 inline constexpr std::string_view kSecondOfTwo = "2 つの解の 2 つ目";
 inline constexpr std::string_view kDrawingName = "三角形 ABC の図";

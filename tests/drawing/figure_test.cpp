@@ -14,6 +14,17 @@ namespace {
 
 std::string Text(const FigureText& figure) { return std::string(figure.View()); }
 
+// The text with the caption's shortest decimals as they read, without the
+// span that styles them.
+std::string Shown(std::string text) {
+  for (const std::string_view tag : {std::string_view(R"( <span class="x">)"), std::string_view("</span>")}) {
+    for (std::size_t at = text.find(tag); at != std::string::npos; at = text.find(tag, at)) {
+      text.replace(at, tag.size(), tag.front() == ' ' ? " " : "");
+    }
+  }
+  return text;
+}
+
 TEST(FigureTextTest, RealIsTheReportsFieldWithoutItsBlanks) {
   const struct {
     double value;
@@ -46,19 +57,72 @@ TEST(FigureTest, CaptionNamesTheChoiceAndItsGivenValues) {
     int choice;
     std::string_view caption;
   } cases[] = {
-      {1, "<b>３辺</b> 辺 AB = 1.00、辺 BC = 2.00、辺 CA = 3.00"},
-      {2, "<b>２辺挟角</b> 辺 AB = 1.00、角 B = 2.00°、辺 BC = 3.00"},
-      {3, "<b>２辺１角</b> 角 B = 1.00°、辺 BC = 2.00、辺 CA = 3.00"},
-      {4, "<b>２角挟辺</b> 角 B = 1.00°、辺 BC = 2.00、角 C = 3.00°"},
-      {5, "<b>２角１辺</b> 角 A = 1.00°、角 B = 2.00°、辺 BC = 3.00"},
+      {1, "<b>３辺</b> 辺 AB = 1.00 (1)、辺 BC = 2.00 (2)、辺 CA = 3.00 (3)"},
+      {2, "<b>２辺挟角</b> 辺 AB = 1.00 (1)、角 B = 2.00° (2)、辺 BC = 3.00 (3)"},
+      {3, "<b>２辺１角</b> 角 B = 1.00° (1)、辺 BC = 2.00 (2)、辺 CA = 3.00 (3)"},
+      {4, "<b>２角挟辺</b> 角 B = 1.00° (1)、辺 BC = 2.00 (2)、角 C = 3.00° (3)"},
+      {5, "<b>２角１辺</b> 角 A = 1.00° (1)、角 B = 2.00° (2)、辺 BC = 3.00 (3)"},
   };
   for (const auto& [choice, caption] : cases) {
     SCOPED_TRACE(choice);
     FigureText figure;
     DrawNotATriangle(figure, {static_cast<Choice>(choice), {1, 2, 3}});
-    EXPECT_EQ(Text(figure), "<figure>\n<figcaption>" + std::string(caption) +
-                                "</figcaption>\n<p class=\"no\">三角形になりません</p>\n</figure>\n");
+    EXPECT_EQ(Shown(Text(figure)), "<figure>\n<figcaption>" + std::string(caption) +
+                                       "</figcaption>\n<p class=\"no\">三角形になりません</p>\n</figure>\n");
   }
+}
+
+// Beside the report's text, each given value as the shortest decimal that
+// reads back to it: the 2.00 that was 1.9999, the 0.00 that was 1e-150.
+TEST(FigureTest, CaptionShowsEachGivenValueToItsLastBit) {
+  const struct {
+    double given;
+    std::string_view shown;
+  } cases[] = {
+      {1.9999, "2.00 (1.9999)"},
+      {1e-150, "0.00 (1e-150)"},
+      {29.999999999999996, "30.00 (29.999999999999996)"},
+      {30, "30.00 (30)"},
+      {0.1 + 0.2, "0.30 (0.30000000000000004)"},
+      {-0.0, "-0.00 (-0)"},
+      {1e300, "1.0E+0300 (1e+300)"},
+      {std::numeric_limits<double>::infinity(), "+Inf (+Inf)"},
+      {-std::numeric_limits<double>::infinity(), "-Inf (-Inf)"},
+      {std::numeric_limits<double>::quiet_NaN(), "Nan (Nan)"},
+  };
+  for (const auto& [given, shown] : cases) {
+    SCOPED_TRACE(shown);
+    FigureText figure;
+    DrawNotATriangle(figure, {Choice::kThreeSides, {given, 1, 1}});
+    EXPECT_NE(Shown(Text(figure)).find("辺 AB = " + std::string(shown) + "、"), std::string::npos)
+        << Text(figure);
+  }
+}
+
+// Each row of the table: the report's text, its unit, and the shortest
+// decimal of the same double; a measure not computed is a dash in both.
+TEST(FigureTest, TableShowsEachValueAsPrintedAndToItsLastBit) {
+  const ReportValues values{29.999999999999996, 90, 60.00000000000001, 1.9999, 1, 1, 1e-150};
+  FigureText figure;
+  DrawReport(figure, {Choice::kThreeSides, {1.9999, 1, 1}}, values);
+  const std::string text = Text(figure);
+  for (const std::string_view row : {
+           "<tr><th>角 A<td>30.00°<td>29.999999999999996\n",
+           "<tr><th>角 B<td>90.00°<td>90\n",
+           "<tr><th>角 C<td>60.00°<td>60.00000000000001\n",
+           "<tr><th>辺 AB<td>2.00<td>1.9999\n",
+           "<tr><th>辺 BC<td>1.00<td>1\n",
+           "<tr><th>辺 CA<td>1.00<td>1\n",
+           "<tr><th>面積<td>0.00<td>1e-150\n",
+           "<tr><th>周の長さ<td>4.00<td>3.9999000000000002\n",
+       }) {
+    EXPECT_NE(text.find(row), std::string::npos) << row << "\n" << text;
+  }
+  FigureText undrawn;
+  DrawReport(undrawn, {Choice::kTwoAnglesIncludedSide, {100, 10, 100}},
+             {-20, 100, 100, -28.79, 10, -28.79, std::numeric_limits<double>::infinity()});
+  EXPECT_NE(Text(undrawn).find("<tr><th>面積<td>+Inf<td>+Inf\n"), std::string::npos) << Text(undrawn);
+  EXPECT_NE(Text(undrawn).find("<tr><th>周の長さ<td>—<td>—\n"), std::string::npos) << Text(undrawn);
 }
 
 TEST(FigureTest, ChoiceThreesTwoReportsAreMarkedAsOnePair) {
@@ -74,7 +138,8 @@ TEST(FigureTest, ChoiceThreesTwoReportsAreMarkedAsOnePair) {
   for (const auto& [solution, mark] : cases) {
     FigureText figure;
     DrawReport(figure, {Choice::kTwoSidesOneAngle, {30, 10, 6}}, values, solution);
-    EXPECT_NE(Text(figure).find("辺 CA = 6.00" + std::string(mark)), std::string::npos) << Text(figure);
+    EXPECT_NE(Shown(Text(figure)).find("辺 CA = 6.00 (6)" + std::string(mark)), std::string::npos)
+        << Text(figure);
   }
 }
 
@@ -89,9 +154,9 @@ TEST(FigureTest, UndrawableReportSaysWhyAndHasNoPolygon) {
   EXPECT_EQ(text.find("<polygon"), std::string::npos);
   EXPECT_NE(text.find("<p class=\"why\">描けません: 辺 AB が正の有限な値ではありません</p>\n<table>"),
             std::string::npos);
-  EXPECT_NE(text.find("<tr><th>角 A<td>-20.00°\n"), std::string::npos);
-  EXPECT_NE(text.find("<tr><th>面積<td>-141.77\n"), std::string::npos);
-  EXPECT_NE(text.find("<tr><th>外接円の半径<td>—\n</table>\n</figure>\n"), std::string::npos);
+  EXPECT_NE(text.find("<tr><th>角 A<td>-20.00°<td>-20\n"), std::string::npos);
+  EXPECT_NE(text.find("<tr><th>面積<td>-141.77<td>-141.77\n"), std::string::npos);
+  EXPECT_NE(text.find("<tr><th>外接円の半径<td>—<td>—\n</table>\n</figure>\n"), std::string::npos);
 }
 
 // The longest texts a drawn figure can hold: sides just below 2^120, where
@@ -105,8 +170,10 @@ TEST(FigureTest, LargestFigureFitsWhole) {
   const std::string text = Text(figure);
   EXPECT_NE(text.find("<polygon"), std::string::npos);
   EXPECT_NE(text.find(">1300000000000000070000000000000000000.00</text>"), std::string::npos);
-  EXPECT_NE(text.find("<tr><th>C からの高さ<td>1123076923076923013000000000000000000.00\n"),
-            std::string::npos);
+  EXPECT_NE(
+      text.find(
+          "<tr><th>C からの高さ<td>1123076923076923013000000000000000000.00<td>1.123076923076923e+36\n"),
+      std::string::npos);
   EXPECT_TRUE(text.ends_with("</table>\n</figure>\n"));
   EXPECT_LT(text.size(), FigureText::kCapacity / 2);
 }

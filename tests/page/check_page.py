@@ -390,6 +390,8 @@ def check_figures(failures, document, page_text, session, events):
                 table == list(zip(REPORT_NAMES, values)),
                 f"{where}: the table says {table}, the dialogue {list(zip(REPORT_NAMES, values))}",
             )
+            for row, printed in zip(rows, values):
+                check_shortest(failures, f"{where}, {text_of(row.find(XHTML + 'th'))}", shortest_cell(row), printed)
         for svg in svgs:
             try:
                 drawing = Drawing(sources[svg_index])
@@ -408,6 +410,33 @@ def check_figures(failures, document, page_text, session, events):
                 f"{where}: the <svg> has no viewBox, width or height",
             )
             check_drawing(failures, where, drawing, values)
+
+
+def shortest_cell(row):
+    """The text of the row's last column, the value to its last bit."""
+    return text_of(row.findall(XHTML + "td")[-1])
+
+
+def check_shortest(failures, where, shortest, printed):
+    """`shortest` is a double's shortest decimal (or the report's word for
+    what is not finite) that the report's `printed` text rounds."""
+    printed = printed.rstrip(PAGE_DEGREE)
+    if printed in ("+Inf", "-Inf", "Nan"):
+        failures.check(shortest == printed, f"{where}: {shortest!r} beside the report's {printed!r}")
+        return
+    if not failures.check(
+        re.fullmatch(r"-?\d+(\.\d+)?(e[+-]\d+)?", shortest) is not None, f"{where}: {shortest!r} is no decimal"
+    ):
+        return
+    value = float(shortest)
+    failures.check(repr(value) == shortest or float(repr(value)) == value, f"{where}: {shortest!r} reads back")
+    # The report rounds to two decimals, or keeps two significant digits
+    # in its exponent form.
+    step = 0.01 if "E" not in printed else 10 ** (math.floor(math.log10(abs(float(printed)))) - 1)
+    failures.check(
+        abs(value - float(printed)) <= step / 2 * (1 + 1e-9),
+        f"{where}: {shortest!r} is not what the report's {printed!r} rounds",
+    )
 
 
 def check_structure(failures, arguments, folder):
