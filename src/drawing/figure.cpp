@@ -47,7 +47,7 @@ void AddCaption(FigureText& figure, const Question& question, Solution solution)
     figure.AddReal(question.given[i]);
     if (kGiven[index][i].angle) figure.Add(texts::kDegreeSign);
     figure.Add(R"( <span class="x">()");
-    figure.AddShortest(question.given[i]);
+    figure.Add(ShortestText(question.given[i]).View());
     figure.Add(")</span>");
   }
   if (solution != Solution::kOnly) {
@@ -58,19 +58,32 @@ void AddCaption(FigureText& figure, const Question& question, Solution solution)
   figure.Add("</figcaption>\n");
 }
 
-// "<tr><th>角 A<td>53.13°<td>53.13", with the optional end tags left out:
-// the value as the report writes it, then as the shortest decimal that
-// reads back to the same double. Always inlined: the row's name and suffix
-// are then of known size, and copied as fixed moves rather than by a call.
+// A number in two cells, its whole part and the rest from its point or
+// exponent on, so that a column of them lines up on the point: "<td>53<td>.13",
+// "<td>1<td>e-150", "<td>+Inf<td>".
+void AddAligned(FigureText& figure, std::string_view number) {
+  std::size_t point = 0;
+  while (point < number.size() && number[point] != '.' && number[point] != 'e' && number[point] != 'E')
+    ++point;
+  figure.Add("<td>");
+  figure.Add(number.substr(0, point));
+  figure.Add("<td>");
+  figure.Add(number.substr(point));
+}
+
+// "<tr><th>角 A<td>53<td>.13<td>°<td>53<td>.13010235415598", with the
+// optional end tags left out: the value as the report writes it, its unit
+// in a column of its own, then the shortest decimal that reads back to the
+// same double. Always inlined: the row's name and suffix are then of known
+// size, and copied as fixed moves rather than by a call.
 [[gnu::always_inline]] inline void AddRow(FigureText& figure, std::string_view name, const ValueText& text,
-                                          double value, std::string_view suffix = {}) {
+                                          double value, std::string_view unit = {}) {
   figure.Add("<tr><th>");
   figure.Add(name);
+  AddAligned(figure, text.View());
   figure.Add("<td>");
-  figure.Add(text);
-  figure.Add(suffix);
-  figure.Add("<td>");
-  figure.AddShortest(value);
+  figure.Add(unit);
+  AddAligned(figure, ShortestText(value).View());
   figure.Add("\n");
 }
 
@@ -82,10 +95,9 @@ void AddCaption(FigureText& figure, const Question& question, Solution solution)
   } else {
     figure.Add("<tr><th>");
     figure.Add(name);
+    AddAligned(figure, texts::kNotComputed);
     figure.Add("<td>");
-    figure.Add(texts::kNotComputed);
-    figure.Add("<td>");
-    figure.Add(texts::kNotComputed);
+    AddAligned(figure, texts::kNotComputed);
     figure.Add("\n");
   }
 }
@@ -105,9 +117,9 @@ struct ReportTexts {
 
 void AddTable(FigureText& figure, const ReportTexts& report, const ReportValues& v,
               const Measures& measures) {
-  figure.Add("<table><thead>\n<tr><td><th>");
+  figure.Add("<table><thead>\n<tr><td><th colspan=\"3\">");
   figure.Add(texts::kPrintedColumn);
-  figure.Add("<th>");
+  figure.Add("<th colspan=\"2\">");
   figure.Add(texts::kShortestColumn);
   figure.Add("\n<tbody>\n");
   AddRow(figure, texts::kAngleA, report.angle_a, v.angle_a, texts::kDegreeSign);

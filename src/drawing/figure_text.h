@@ -39,6 +39,28 @@ class ValueText {
   std::size_t size_ = 0;
 };
 
+/// A real as the shortest decimal that reads back to it: "1.9999",
+/// "1e-150", "29.999999999999996"; what is not finite as the report spells
+/// it, "+Inf", "-Inf" or "Nan".
+class ShortestText {
+ public:
+  explicit ShortestText(double value) {
+    if (value - value == 0) {  // neither an infinity nor NaN
+      size_ = numbers::WriteShortest(bytes_, value);
+    } else {
+      const ValueText text(value);
+      size_ = text.View().size();
+      std::memcpy(bytes_, text.Bytes(), size_);
+    }
+  }
+  [[nodiscard]] std::string_view View() const { return {bytes_, size_}; }
+
+ private:
+  static_assert(numbers::kShortestRoom >= 4, "room for the report's words");
+  char bytes_[numbers::kShortestRoom];  // the first size_ written by the constructor
+  std::size_t size_ = 0;
+};
+
 class FigureText {
  public:
   /// Room for the largest figure, and for the largest piece written into it.
@@ -62,17 +84,6 @@ class FigureText {
     size_ += value.View().size();
   }
   void AddReal(double value) { Add(ValueText(value)); }
-
-  /// Appends the shortest decimal that reads back to `value`: "1.9999",
-  /// "1e-150", "29.999999999999996"; what is not finite as the report
-  /// spells it, "+Inf", "-Inf" or "Nan".
-  void AddShortest(double value) {
-    if (value - value == 0) {  // neither an infinity nor NaN
-      AddInPlace(numbers::kShortestRoom, [value](char* at) { return numbers::WriteShortest(at, value); });
-    } else {
-      AddReal(value);
-    }
-  }
 
   /// Lets `writer` put at most `room` bytes at the end: it is called with
   /// where they go and returns how many it put there.

@@ -7,6 +7,9 @@ namespace {
 
 // Self-contained: the style is inline and names only the reader's own fonts.
 // The drawing's labels are 14 units high, as svg.cpp estimates their size.
+// A row of the table is its name, then the report's text in two cells (the
+// whole part right-aligned, the rest from the point on left-aligned), the
+// unit, and the shortest decimal in two cells again.
 constexpr std::string_view kHead =
     "<!DOCTYPE html>\n"
     "<html lang=\"ja\">\n"
@@ -31,8 +34,10 @@ constexpr std::string_view kHead =
     ".why,.no{font-weight:bold}\n"
     "table{border-collapse:collapse;margin:.5rem auto 0}\n"
     "th,td{padding:.1rem .7rem;border-bottom:1px solid #e4e4e4;font-weight:normal}\n"
-    "th{text-align:left}td{text-align:right;font-variant-numeric:tabular-nums}\n"
-    "thead th{font-size:.8rem;color:#555;text-align:right}\n"
+    "th{text-align:left}td{text-align:left;padding:.1rem 0;font-variant-numeric:tabular-nums}\n"
+    "td:nth-child(3n+2){text-align:right;padding-left:.7rem}td:nth-child(3n+1),td:last-child{padding-right:."
+    "7rem}\n"
+    "thead th{font-size:.8rem;color:#555;text-align:center}\n"
     "tbody.m tr:first-child>*{border-top:1px solid #999}\n"
     "@media print{body{max-width:none}figure{border-color:#999}}\n"
     "</style>\n"

@@ -99,30 +99,35 @@ TEST(FigureTest, CaptionShowsEachGivenValueToItsLastBit) {
   }
 }
 
-// Each row of the table: the report's text, its unit, and the shortest
-// decimal of the same double; a measure not computed is a dash in both.
-TEST(FigureTest, TableShowsEachValueAsPrintedAndToItsLastBit) {
+// Each row of the table: the report's text, the shortest decimal of the
+// same double, each cut at its point or exponent so that the column lines
+// up on it, and the unit in a column of its own; a measure not computed is
+// a dash in both.
+TEST(FigureTest, TableShowsEachValueAsPrintedAndToItsLastBitOnItsPoint) {
   const ReportValues values{29.999999999999996, 90, 60.00000000000001, 1.9999, 1, 1, 1e-150};
   FigureText figure;
   DrawReport(figure, {Choice::kThreeSides, {1.9999, 1, 1}}, values);
   const std::string text = Text(figure);
   for (const std::string_view row : {
-           "<tr><th>角 A<td>30.00°<td>29.999999999999996\n",
-           "<tr><th>角 B<td>90.00°<td>90\n",
-           "<tr><th>角 C<td>60.00°<td>60.00000000000001\n",
-           "<tr><th>辺 AB<td>2.00<td>1.9999\n",
-           "<tr><th>辺 BC<td>1.00<td>1\n",
-           "<tr><th>辺 CA<td>1.00<td>1\n",
-           "<tr><th>面積<td>0.00<td>1e-150\n",
-           "<tr><th>周の長さ<td>4.00<td>3.9999000000000002\n",
+           "<table><thead>\n<tr><td><th colspan=\"3\">表示<th colspan=\"2\">内部の値\n<tbody>\n",
+           "<tr><th>角 A<td>30<td>.00<td>°<td>29<td>.999999999999996\n",
+           "<tr><th>角 B<td>90<td>.00<td>°<td>90<td>\n",
+           "<tr><th>角 C<td>60<td>.00<td>°<td>60<td>.00000000000001\n",
+           "<tr><th>辺 AB<td>2<td>.00<td><td>1<td>.9999\n",
+           "<tr><th>辺 BC<td>1<td>.00<td><td>1<td>\n",
+           "<tr><th>辺 CA<td>1<td>.00<td><td>1<td>\n",
+           "<tr><th>面積<td>0<td>.00<td><td>1<td>e-150\n",
+           "<tr><th>周の長さ<td>4<td>.00<td><td>3<td>.9999000000000002\n",
        }) {
     EXPECT_NE(text.find(row), std::string::npos) << row << "\n" << text;
   }
   FigureText undrawn;
   DrawReport(undrawn, {Choice::kTwoAnglesIncludedSide, {100, 10, 100}},
              {-20, 100, 100, -28.79, 10, -28.79, std::numeric_limits<double>::infinity()});
-  EXPECT_NE(Text(undrawn).find("<tr><th>面積<td>+Inf<td>+Inf\n"), std::string::npos) << Text(undrawn);
-  EXPECT_NE(Text(undrawn).find("<tr><th>周の長さ<td>—<td>—\n"), std::string::npos) << Text(undrawn);
+  EXPECT_NE(Text(undrawn).find("<tr><th>面積<td>+Inf<td><td><td>+Inf<td>\n"), std::string::npos)
+      << Text(undrawn);
+  EXPECT_NE(Text(undrawn).find("<tr><th>周の長さ<td>—<td><td><td>—<td>\n"), std::string::npos)
+      << Text(undrawn);
 }
 
 TEST(FigureTest, ChoiceThreesTwoReportsAreMarkedAsOnePair) {
@@ -154,9 +159,10 @@ TEST(FigureTest, UndrawableReportSaysWhyAndHasNoPolygon) {
   EXPECT_EQ(text.find("<polygon"), std::string::npos);
   EXPECT_NE(text.find("<p class=\"why\">描けません: 辺 AB が正の有限な値ではありません</p>\n<table>"),
             std::string::npos);
-  EXPECT_NE(text.find("<tr><th>角 A<td>-20.00°<td>-20\n"), std::string::npos);
-  EXPECT_NE(text.find("<tr><th>面積<td>-141.77<td>-141.77\n"), std::string::npos);
-  EXPECT_NE(text.find("<tr><th>外接円の半径<td>—<td>—\n</table>\n</figure>\n"), std::string::npos);
+  EXPECT_NE(text.find("<tr><th>角 A<td>-20<td>.00<td>°<td>-20<td>\n"), std::string::npos);
+  EXPECT_NE(text.find("<tr><th>面積<td>-141<td>.77<td><td>-141<td>.77\n"), std::string::npos);
+  EXPECT_NE(text.find("<tr><th>外接円の半径<td>—<td><td><td>—<td>\n</table>\n</figure>\n"),
+            std::string::npos);
 }
 
 // The longest texts a drawn figure can hold: sides just below 2^120, where
@@ -172,7 +178,8 @@ TEST(FigureTest, LargestFigureFitsWhole) {
   EXPECT_NE(text.find(">1300000000000000070000000000000000000.00</text>"), std::string::npos);
   EXPECT_NE(
       text.find(
-          "<tr><th>C からの高さ<td>1123076923076923013000000000000000000.00<td>1.123076923076923e+36\n"),
+          "<tr><th>C "
+          "からの高さ<td>1123076923076923013000000000000000000<td>.00<td><td>1<td>.123076923076923e+36\n"),
       std::string::npos);
   EXPECT_TRUE(text.ends_with("</table>\n</figure>\n"));
   EXPECT_LT(text.size(), FigureText::kCapacity / 2);

@@ -384,14 +384,17 @@ def check_figures(failures, document, page_text, session, events):
         else:
             failures.check(len(svgs) == 1 and "why" not in paragraphs, f"{where}: {len(svgs)} drawings, not 1")
         if failures.check(len(tables) == 1, f"{where}: {len(tables)} tables, not 1"):
-            rows = tables[0].find(XHTML + "tbody").findall(XHTML + "tr")[: len(REPORT_NAMES)]
-            table = [(text_of(row.find(XHTML + "th")), text_of(row.find(XHTML + "td"))) for row in rows]
+            body_rows = [row for body in tables[0].findall(XHTML + "tbody") for row in body.findall(XHTML + "tr")]
+            rows = body_rows[: len(REPORT_NAMES)]
+            table = [(text_of(row.find(XHTML + "th")), printed_cells(row)) for row in rows]
             failures.check(
                 table == list(zip(REPORT_NAMES, values)),
                 f"{where}: the table says {table}, the dialogue {list(zip(REPORT_NAMES, values))}",
             )
             for row, printed in zip(rows, values):
-                check_shortest(failures, f"{where}, {text_of(row.find(XHTML + 'th'))}", shortest_cell(row), printed)
+                check_shortest(failures, f"{where}, {text_of(row.find(XHTML + 'th'))}", shortest_cells(row), printed)
+            for row in body_rows:
+                check_aligned(failures, f"{where}, {text_of(row.find(XHTML + 'th'))}", row)
         for svg in svgs:
             try:
                 drawing = Drawing(sources[svg_index])
@@ -412,9 +415,33 @@ def check_figures(failures, document, page_text, session, events):
             check_drawing(failures, where, drawing, values)
 
 
-def shortest_cell(row):
-    """The text of the row's last column, the value to its last bit."""
-    return text_of(row.findall(XHTML + "td")[-1])
+# A row of the table: its name, the report's text in two cells (the whole
+# part, then the rest from the point or exponent on), the unit (or
+# nothing), and the shortest decimal in two cells again.
+def row_cells(row):
+    return [text_of(cell) for cell in row.findall(XHTML + "td")]
+
+
+def printed_cells(row):
+    """The report's text with its unit, as the dialogue prints it."""
+    return "".join(row_cells(row)[0:3])
+
+
+def shortest_cells(row):
+    return "".join(row_cells(row)[3:5])
+
+
+def check_aligned(failures, where, row):
+    """Each number is cut at its point, so that its column lines up on it."""
+    cells = row_cells(row)
+    if not failures.check(len(cells) == 5, f"{where}: {len(cells)} cells: {cells}"):
+        return
+    for whole, rest in (cells[0:2], cells[3:5]):
+        failures.check(
+            re.search(r"[.eE]", whole) is None and (rest == "" or rest[0] in ".eE"),
+            f"{where}: {whole!r} {rest!r} is not cut at its point",
+        )
+    failures.check(cells[2] in ("", PAGE_DEGREE), f"{where}: the unit column holds {cells[2]!r}")
 
 
 def check_shortest(failures, where, shortest, printed):
