@@ -173,6 +173,22 @@ void AddArc(FigureText& figure, Point vertex, Point p, Point q) {
   AddPoint(figure, to);
 }
 
+// The square mark of a right angle at `vertex`, as a path's move and two
+// lines: the arc's radius, halved, along each side.
+void AddSquare(FigureText& figure, Point vertex, Point p, Point q) {
+  const double size = 0.5 * ArcRadius(vertex, p, q);
+  const Point along_p = size * Unit(p - vertex, {1, 0}), along_q = size * Unit(q - vertex, {1, 0});
+  figure.Add("M");
+  AddPoint(figure, vertex + along_p);
+  figure.Add("L");
+  AddPoint(figure, vertex + along_p + along_q);
+  figure.Add("L");
+  AddPoint(figure, vertex + along_q);
+}
+
+// A right angle as the report prints it, 90.00, has the square mark.
+bool IsRightAngle(const ValueText& degrees) { return degrees.View() == "90.00"; }
+
 // Where a side's length stands: off its middle, on the side away from the
 // opposite vertex, anchored so that the text runs away from the side.
 Label SideLabel(Point p, Point q, Point opposite) {
@@ -300,9 +316,14 @@ void AddDrawing(FigureText& figure, const Placement& placement, const DrawingLab
     figure.Add(R"("/>)");
   }
   figure.Add(R"(<path class="arc" d=")");
-  AddArc(figure, a, b, c);
-  AddArc(figure, b, c, a);
-  AddArc(figure, c, a, b);
+  for (int i = 0; i < 3; ++i) {
+    const Point p = vertices[(i + 1) % 3], q = vertices[(i + 2) % 3];
+    if (IsRightAngle(*labels.angles[i])) {
+      AddSquare(figure, vertices[i], p, q);
+    } else {
+      AddArc(figure, vertices[i], p, q);
+    }
+  }
   figure.Add("\"/>\n");
   figure.Add("<g class=\"v\">");
   for (const Label& letter : letters) AddLabel(figure, letter);
