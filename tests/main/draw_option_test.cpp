@@ -53,6 +53,14 @@ constexpr std::string_view kExtremeSizes =
     "2\r\n1e-150\r\n150\r\n2e-150\r\n"
     "6\r\n";
 
+// Needles, whose labels find no room inside: sides 1, 1 and 1.9999, angles
+// of 0.01° at B and C, and a tall one of 89.99° at B and C.
+constexpr std::string_view kNeedles =
+    "1\r\n1\r\n1\r\n1.9999\r\n"
+    "4\r\n0.01\r\n10\r\n0.01\r\n"
+    "4\r\n89.99\r\n1\r\n89.99\r\n"
+    "6\r\n";
+
 std::string Expected(std::string_view name) {
   return Contents(fs::path(TRIANGLE_EXPECTED_PAGES) / (std::string(name) + ".html"));
 }
@@ -72,7 +80,7 @@ TEST_P(DrawOptionTest, PageOfEachSessionIsExactlyTheExpectedOne) {
   const Build build = GetParam();
   ScratchFolder folder;
   for (const auto& [name, input] :
-       {std::pair{"every_figure", kEveryFigure}, {"extreme_sizes", kExtremeSizes}}) {
+       {std::pair{"every_figure", kEveryFigure}, {"extreme_sizes", kExtremeSizes}, {"needles", kNeedles}}) {
     SCOPED_TRACE(name);
     const fs::path page = folder.Path() / "page.html";
     const RunResult drawn = RunSession(build, input, Drawing(page));
