@@ -62,13 +62,17 @@ void AddCaption(FigureText& figure, const Question& question, Solution solution)
 // exponent on, so that a column of them lines up on the point: "<td>53<td>.13",
 // "<td>1<td>e-150", "<td>+Inf<td>".
 void AddAligned(FigureText& figure, std::string_view number) {
-  std::size_t point = 0;
-  while (point < number.size() && number[point] != '.' && number[point] != 'e' && number[point] != 'E')
-    ++point;
-  figure.Add("<td>");
-  figure.Add(number.substr(0, point));
-  figure.Add("<td>");
-  figure.Add(number.substr(point));
+  TRIANGLE_CHECK(number.size() <= numbers::kRealTextRoom);
+  figure.AddInPlace(numbers::kRealTextRoom + 8, [number](char* at) {
+    std::size_t size = 0;
+    const auto put = [at, &size](char c) { at[size++] = c; };
+    for (const char c : {'<', 't', 'd', '>'}) put(c);
+    std::size_t i = 0;
+    for (; i < number.size() && number[i] != '.' && number[i] != 'e' && number[i] != 'E'; ++i) put(number[i]);
+    for (const char c : {'<', 't', 'd', '>'}) put(c);
+    for (; i < number.size(); ++i) put(number[i]);
+    return size;
+  });
 }
 
 // "<tr><th>角 A<td>53<td>.13<td>°<td>53<td>.13010235415598", with the
