@@ -34,7 +34,7 @@ constexpr Given kGiven[5][3] = {
 // "<figure><figcaption><b>２辺１角</b> 角 B = 30.00° <span class="x">(30)</span>、
 // 辺 BC = 10.00 ... (2 つの解の 1 つ目)</figcaption>": each given value as
 // the report writes it, and as the shortest decimal of the double typed.
-void AddCaption(FigureText& figure, const Question& question, Solution solution) {
+void AddCaption(FigureText& figure, const Question& question, Solution solution, bool same_as_first = false) {
   const int index = static_cast<int>(question.choice) - 1;
   TRIANGLE_CHECK(index >= 0 && index < 5);
   figure.Add("<figure>\n<figcaption><b>");
@@ -53,6 +53,7 @@ void AddCaption(FigureText& figure, const Question& question, Solution solution)
   if (solution != Solution::kOnly) {
     figure.Add(" (");
     figure.Add(solution == Solution::kFirstOfTwo ? texts::kFirstOfTwo : texts::kSecondOfTwo);
+    if (same_as_first) figure.Add(texts::kSameAsFirst);
     figure.Add(")");
   }
   figure.Add("</figcaption>\n");
@@ -117,6 +118,14 @@ struct ReportTexts {
         side_bc(v.side_bc),
         side_ca(v.side_ca),
         area(v.area) {}
+  // Whether the report prints what `other` prints: choice 3's tangent
+  // case, where the two solutions are one triangle to the printed digits.
+  [[nodiscard]] bool Prints(const ReportTexts& other) const {
+    return angle_a.View() == other.angle_a.View() && angle_b.View() == other.angle_b.View() &&
+           angle_c.View() == other.angle_c.View() && side_ab.View() == other.side_ab.View() &&
+           side_bc.View() == other.side_bc.View() && side_ca.View() == other.side_ca.View() &&
+           area.View() == other.area.View();
+  }
 };
 
 void AddTable(FigureText& figure, const ReportTexts& report, const ReportValues& v,
@@ -173,8 +182,10 @@ void AddWhyNotDrawn(FigureText& figure, Undrawable why) {
 
 void DrawReport(FigureText& figure, const Question& question, const ReportValues& values, Solution solution) {
   figure.Clear();
-  AddCaption(figure, question, solution);
   const ReportTexts report(values);
+  if (solution == Solution::kFirstOfTwo) figure.KeepFirstOfTwo(values);
+  AddCaption(figure, question, solution,
+             solution == Solution::kSecondOfTwo && report.Prints(ReportTexts(figure.FirstOfTwo())));
   const Placement placement = Place(values);
   if (placement.undrawable == Undrawable::kNone) {
     AddDrawing(figure, placement,

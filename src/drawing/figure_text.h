@@ -10,6 +10,7 @@
 #include "check/check.h"
 #include "numbers/real_format.h"
 #include "numbers/shortest.h"
+#include "triangle/question.h"
 
 namespace drawing {
 
@@ -99,6 +100,11 @@ class FigureText {
   [[nodiscard]] std::string_view View() const { return {bytes_, size_}; }
   void Clear() { size_ = 0; }
 
+  /// Choice 3's first report of two, kept for its second, which says so
+  /// when it is the same triangle to the printed digits.
+  void KeepFirstOfTwo(const triangle::ReportValues& values) { first_of_two_ = values; }
+  [[nodiscard]] const triangle::ReportValues& FirstOfTwo() const { return first_of_two_; }
+
  private:
   // A piece that would not fit is dropped whole (never, for a figure; a
   // build that keeps the checks stops there). An empty view may hold no
@@ -111,6 +117,7 @@ class FigureText {
   }
 
   std::size_t size_ = 0;
+  triangle::ReportValues first_of_two_;
   char bytes_[kCapacity] = {};
 };
 

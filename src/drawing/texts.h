@@ -39,6 +39,8 @@ inline constexpr std::string_view kShortestColumn = "内部の値";
 
 inline constexpr std::string_view kFirstOfTwo = "2 つの解の 1 つ目";
 inline constexpr std::string_view kSecondOfTwo = "2 つの解の 2 つ目";
+/// After kSecondOfTwo, when the second prints as the first.
+inline constexpr std::string_view kSameAsFirst = "、1 つ目と表示の桁まで同じ三角形";
 inline constexpr std::string_view kDrawingName = "三角形 ABC の図";
 
 /// Why a report cannot be drawn, after "描けません: ".

@@ -148,6 +148,42 @@ TEST(FigureTest, ChoiceThreesTwoReportsAreMarkedAsOnePair) {
   }
 }
 
+// Choice 3's tangent case, B 30, BC 10, CA 5, prints one right triangle
+// twice: its second figure says so. Two solutions that differ in a printed
+// digit say nothing, nor does a second whose last bits alone differ from
+// the first's.
+TEST(FigureTest, SecondOfTwoSaysWhenItPrintsAsTheFirst) {
+  const ReportValues first{90, 30, 60, 8.66, 10, 5, 21.65};
+  ReportValues last_bits = first;
+  last_bits.angle_a = 89.99999892005228;
+  last_bits.side_ab = 8.660254132087605;
+  ReportValues one_digit = first;
+  one_digit.side_ab = 8.67;
+  const struct {
+    const char* name;
+    ReportValues second;
+    bool same;
+  } cases[] = {
+      {"the same values", first, true},
+      {"the same to the printed digits", last_bits, true},
+      {"a digit apart", one_digit, false},
+      {"the other solution", {56.44, 30, 93.56, 11.98, 10, 6, 29.94}, false},
+  };
+  const Question question{Choice::kTwoSidesOneAngle, {30, 10, 5}};
+  for (const auto& [name, second, same] : cases) {
+    SCOPED_TRACE(name);
+    FigureText figure;
+    DrawReport(figure, question, first, Solution::kFirstOfTwo);
+    EXPECT_NE(Text(figure).find(" (2 つの解の 1 つ目)</figcaption>"), std::string::npos) << Text(figure);
+    DrawReport(figure, question, second, Solution::kSecondOfTwo);
+    const std::string note = " (2 つの解の 2 つ目、1 つ目と表示の桁まで同じ三角形)</figcaption>";
+    EXPECT_EQ(Text(figure).find(note) != std::string::npos, same) << Text(figure);
+    if (!same) {
+      EXPECT_NE(Text(figure).find(" (2 つの解の 2 つ目)</figcaption>"), std::string::npos);
+    }
+  }
+}
+
 // A report that cannot be drawn keeps its caption and table, says why in
 // place of the drawing, and computes no measure.
 TEST(FigureTest, UndrawableReportSaysWhyAndHasNoPolygon) {

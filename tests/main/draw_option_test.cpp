@@ -31,14 +31,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Every kind of figure: each choice once, choice 3 with two reports and with
-// one, a question refused, a report that cannot be drawn (a negative angle A
+// Every kind of figure: each choice once, choice 3 with two reports, with
+// its tangent case (one triangle printed twice) and with one, a question
+// refused, a report that cannot be drawn (a negative angle A
 // and negative sides), then a flat one (choice 3's degenerate report, whose
 // side AB is all but 0).
 constexpr std::string_view kEveryFigure =
     "1\r\n3\r\n4\r\n5\r\n"
     "2\r\n3\r\n90\r\n4\r\n"
     "3\r\n30\r\n10\r\n6\r\n"
+    "3\r\n30\r\n10\r\n5\r\n"
     "3\r\n30\r\n10\r\n12\r\n"
     "4\r\n60\r\n10\r\n60\r\n"
     "5\r\n30\r\n60\r\n10\r\n"

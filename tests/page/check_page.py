@@ -94,6 +94,8 @@ SESSIONS = [
 # The report's lines, in its order, as the figure's table names them.
 REPORT_NAMES = ["角 A", "角 B", "角 C", "辺 AB", "辺 BC", "辺 CA", "面積"]
 NOT_A_TRIANGLE = "三角形になりません"
+SECOND_OF_TWO = "2 つの解の 2 つ目"
+SAME_AS_FIRST = "1 つ目と表示の桁まで同じ三角形"
 PAGE_END = "</body>\n</html>\n"
 
 
@@ -422,10 +424,21 @@ def check_figures(failures, document, page_text, session, events):
     failures.check(len(polygons) == drawn_count, f"{len(polygons)} polygons on the page, expected {drawn_count}")
 
     svg_index = 0
+    previous = None
     for number, (figure, kind, values) in enumerate(zip(figures, session.figures, events), 1):
         where = f"figure {number}"
         children = [local_name(child.tag) for child in figure]
         failures.check(children[:1] == ["figcaption"], f"{where} starts with {children[:1]}, not a <figcaption>")
+        # Choice 3's second solution says when it prints as the first.
+        caption = text_of(figure.find(XHTML + "figcaption")) if children[:1] == ["figcaption"] else ""
+        if SECOND_OF_TWO in caption:
+            failures.check(
+                (SAME_AS_FIRST in caption) == (values == previous),
+                f"{where}: the second of two {'does not say' if values == previous else 'says'} it is the first",
+            )
+        else:
+            failures.check(SAME_AS_FIRST not in caption, f"{where}: only a second of two can be the first again")
+        previous = values
         svgs = figure.findall(SVG + "svg")
         tables = figure.findall(XHTML + "table")
         paragraphs = {p.get("class"): text_of(p) for p in figure.findall(XHTML + "p")}
