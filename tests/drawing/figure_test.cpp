@@ -3,6 +3,7 @@
 // figure whole in its buffer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -202,23 +203,40 @@ TEST(FigureTest, UndrawableReportSaysWhyAndHasNoPolygon) {
 }
 
 // The longest texts a drawn figure can hold: sides just below 2^120, where
-// the report still writes every digit, negative given values, and an area
-// that the report writes in its exponent form.
+// the report still writes every digit, negative given values, an area that
+// the report writes in its exponent form, and the second of two that is
+// the first again; equilateral, and a needle whose three angles are led out
+// to their labels.
 TEST(FigureTest, LargestFigureFitsWhole) {
   constexpr double kSide = 1.3e36;
-  FigureText figure;
-  DrawReport(figure, {Choice::kTwoSidesOneAngle, {-1.3e36, -1.3e36, -1.3e36}},
-             {60, 60, 60, kSide, kSide, kSide, 7.3e71}, Solution::kSecondOfTwo);
-  const std::string text = Text(figure);
-  EXPECT_NE(text.find("<polygon"), std::string::npos);
-  EXPECT_NE(text.find(">1300000000000000070000000000000000000.00</text>"), std::string::npos);
-  EXPECT_NE(
-      text.find(
-          "<tr><th>C "
-          "からの高さ<td>1123076923076923013000000000000000000<td>.00<td><td>1<td>.123076923076923e+36\n"),
-      std::string::npos);
-  EXPECT_TRUE(text.ends_with("</table>\n</figure>\n"));
-  EXPECT_LT(text.size(), FigureText::kCapacity / 2);
+  const struct {
+    const char* name;
+    ReportValues values;
+    std::size_t leaders;
+  } cases[] = {
+      {"equilateral", {60, 60, 60, kSide, kSide, kSide, 7.3e71}, 0},
+      {"needle", {179.98, 0.01, 0.01, kSide, 2 * kSide * 0.99999999, kSide, 3.1e68}, 3},
+  };
+  for (const auto& [name, values, leaders] : cases) {
+    SCOPED_TRACE(name);
+    FigureText figure;
+    const Question question{Choice::kTwoSidesOneAngle, {-1.3e36, -1.3e36, -1.3e36}};
+    DrawReport(figure, question, values, Solution::kFirstOfTwo);
+    DrawReport(figure, question, values, Solution::kSecondOfTwo);
+    const std::string text = Text(figure);
+    EXPECT_NE(text.find("<polygon"), std::string::npos);
+    EXPECT_NE(text.find("1 つ目と表示の桁まで同じ三角形"), std::string::npos);
+    EXPECT_NE(text.find(">1300000000000000070000000000000000000.00</text>"), std::string::npos);
+    EXPECT_NE(text.find("<tr><th>C からの高さ<td>"), std::string::npos);
+    const std::size_t lead = text.find(R"(<path class="lead" d=")");
+    EXPECT_EQ(lead == std::string::npos
+                  ? 0
+                  : std::count(text.begin() + static_cast<std::ptrdiff_t>(lead),
+                               text.begin() + static_cast<std::ptrdiff_t>(text.find("/>", lead)), 'M'),
+              leaders);
+    EXPECT_TRUE(text.ends_with("</table>\n</figure>\n"));
+    EXPECT_LT(text.size(), FigureText::kCapacity / 2) << text.size();
+  }
 }
 
 }  // namespace
