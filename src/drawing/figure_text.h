@@ -58,7 +58,7 @@ class ShortestText {
 
  private:
   static_assert(numbers::kShortestRoom >= 4, "room for the report's words");
-  char bytes_[numbers::kShortestRoom];  // the first size_ written by the constructor
+  char bytes_[numbers::kShortestRoom] = {};  // the first size_ of them written by the constructor
   std::size_t size_ = 0;
 };
 

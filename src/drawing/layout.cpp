@@ -286,8 +286,8 @@ bool PlaceAngleInside(const Frame& frame, int i, double width, Obstacles& obstac
   // (the vertex's barycentric coordinate falls along it, the others grow),
   // and the direction is dropped.
   Point along[kDirections];
-  double reach[kDirections];
-  bool open[kDirections];
+  double reach[kDirections] = {};
+  bool open[kDirections] = {};
   for (const double stretch : kStretch) {
     for (int k = 0; k < kDirections; ++k) {
       if (stretch == kStretch[0]) {

@@ -161,9 +161,9 @@ TEST(FigureTest, SecondOfTwoSaysWhenItPrintsAsTheFirst) {
   ReportValues one_digit = first;
   one_digit.side_ab = 8.67;
   const struct {
-    const char* name;
+    const char* name = nullptr;
     ReportValues second;
-    bool same;
+    bool same = false;
   } cases[] = {
       {"the same values", first, true},
       {"the same to the printed digits", last_bits, true},
@@ -210,9 +210,9 @@ TEST(FigureTest, UndrawableReportSaysWhyAndHasNoPolygon) {
 TEST(FigureTest, LargestFigureFitsWhole) {
   constexpr double kSide = 1.3e36;
   const struct {
-    const char* name;
+    const char* name = nullptr;
     ReportValues values;
-    std::size_t leaders;
+    std::size_t leaders = 0;
   } cases[] = {
       {"equilateral", {60, 60, 60, kSide, kSide, kSide, 7.3e71}, 0},
       {"needle", {179.98, 0.01, 0.01, kSide, 2 * kSide * 0.99999999, kSide, 3.1e68}, 3},

@@ -144,20 +144,23 @@ void CheckLayout(const Layout& layout) {
     const PlacedLabel* label;
   };
   std::vector<Named> labels;
+  labels.reserve(9);
   for (int i = 0; i < 3; ++i) {
     labels.push_back({std::string("letter ") + vertex_names[i], &layout.letters[i]});
     labels.push_back({std::string("angle ") + vertex_names[i], &layout.angles[i]});
     labels.push_back({std::string("side ") + side_names[i], &layout.sides[i]});
   }
   std::vector<std::pair<std::string, Segment>> lines;
-  for (int i = 0; i < 3; ++i)
-    lines.push_back({std::string("side ") + side_names[i], {vertices[i], vertices[(i + 1) % 3]}});
-  if (layout.altitude_drawn) lines.push_back({"the altitude", layout.altitude});
-  if (layout.extension_drawn) lines.push_back({"the extension", layout.extension});
+  lines.reserve(11);
+  for (int i = 0; i < 3; ++i) {
+    lines.emplace_back(std::string("side ") + side_names[i], Segment{vertices[i], vertices[(i + 1) % 3]});
+  }
+  if (layout.altitude_drawn) lines.emplace_back("the altitude", layout.altitude);
+  if (layout.extension_drawn) lines.emplace_back("the extension", layout.extension);
   for (const AngleMark& mark : layout.marks) {
     if (mark.square) {
-      lines.push_back({"a square mark", {mark.from, mark.corner}});
-      lines.push_back({"a square mark", {mark.corner, mark.to}});
+      lines.emplace_back("a square mark", Segment{mark.from, mark.corner});
+      lines.emplace_back("a square mark", Segment{mark.corner, mark.to});
     }
   }
 
@@ -246,9 +249,9 @@ int LedAngles(const Layout& layout) {
 // on one another.
 TEST(LayoutTest, NeedlesKeepEveryLabelClear) {
   const struct {
-    const char* name;
+    const char* name = nullptr;
     ReportValues values;
-    int led;  // angles labelled from outside
+    int led = 0;  // angles labelled from outside
   } cases[] = {
       {"sides 1, 1, 1.9999", FromSides(1, 1, 1.9999), 3},
       {"angles 0.01, 0.01, 179.98", FromAngles(0.01, 0.01, 10), 3},
@@ -271,7 +274,7 @@ TEST(LayoutTest, NeedlesKeepEveryLabelClear) {
 TEST(LayoutTest, OrdinaryTrianglesKeepEveryLabelClearAndInside) {
   const double root_11 = std::sqrt(11.0), cos_30 = std::sqrt(3.0) / 2;
   const struct {
-    const char* name;
+    const char* name = nullptr;
     ReportValues values;
   } cases[] = {
       {"right, sides 3 4 5", FromSides(3, 4, 5)},
@@ -346,9 +349,9 @@ TEST(LayoutTest, AngleThatJustFitsAndOneThatJustDoesNot) {
 TEST(LayoutTest, AltitudeAndItsExtensionAtTheirThresholds) {
   const double half = 0.5 / 240;
   const struct {
-    const char* name;
-    double a_x;
-    bool altitude, extension;
+    const char* name = nullptr;
+    double a_x = 0;
+    bool altitude = false, extension = false;
   } cases[] = {
       {"foot at B", 0, false, false},
       {"foot just inside half a unit", std::nextafter(half, 0.0), false, false},

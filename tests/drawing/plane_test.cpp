@@ -12,9 +12,9 @@ TEST(PlaneTest, SegmentMeetsBoxOnItsEdgesToo) {
   const Box box{0, 0, 10, 10};
   const double off = 1e-12;
   const struct {
-    const char* name;
+    const char* name = nullptr;
     Segment segment;
-    bool meets;
+    bool meets = false;
   } cases[] = {
       {"through", {{-5, 5}, {15, 5}}, true},
       {"inside", {{2, 2}, {3, 3}}, true},

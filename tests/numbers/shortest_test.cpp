@@ -71,7 +71,8 @@ TEST(ShortestTest, HundredthsAreWrittenAsToCharsWritesThem) {
   for (int n = 0; n < 200000; ++n) {
     const auto k = static_cast<long long>(random() % 2000000000000000) - 1000000000000000;
     const double value = static_cast<double>(k) / 100;
-    if (!check(value) || !check(static_cast<double>(k / 100000) * 100000)) break;
+    const long long whole_thousands = k / 100000 * 1000;  // an integer that ends in zeros
+    if (!check(value) || !check(static_cast<double>(whole_thousands))) break;
   }
 }
 
