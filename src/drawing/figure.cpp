@@ -1,9 +1,12 @@
 // The figures: a report's caption, drawing and table, and a refused question.
 //
 // Every figure fits its buffer: the fixed texts of the largest (a drawn
-// report of choice 3) come to some 1,400 bytes, and its 19 reals (3 given,
-// 7 in the table and 6 labels, 6 measures; at most kRealTextRoom bytes each)
-// and 40 coordinates (at most 24 each) to under 2,000 more.
+// report of choice 3, the second of two that is the first again) come to
+// some 1,500 bytes, and its 19 reals (3 given, 7 in the table and 6 labels,
+// 6 measures; at most kRealTextRoom bytes each), 16 shortest decimals (3
+// given, 13 in the table; at most kShortestRoom each) and at most 70
+// coordinates (the polygon, the marks, the altitude and its extension, 9
+// labels and 3 leaders, the view; at most 24 each) to under 3,200 more.
 #include <string_view>
 
 #include "check/check.h"
@@ -29,9 +32,10 @@ constexpr Given kGiven[5][3] = {
     {{texts::kAngleA, true}, {texts::kAngleB, true}, {texts::kSideBC, false}},
 };
 
-// "<figure><figcaption><b>２辺１角</b> 角 B = 30.00゜、辺 BC = 10.00、
-// 辺 CA = 6.00 (2 つの解の 1 つ目)</figcaption>"
-void AddCaption(FigureText& figure, const Question& question, Solution solution) {
+// "<figure><figcaption><b>２辺１角</b> 角 B = 30.00° <span class="x">(30)</span>、
+// 辺 BC = 10.00 ... (2 つの解の 1 つ目)</figcaption>": each given value as
+// the report writes it, and as the shortest decimal of the double typed.
+void AddCaption(FigureText& figure, const Question& question, Solution solution, bool same_as_first = false) {
   const int index = static_cast<int>(question.choice) - 1;
   TRIANGLE_CHECK(index >= 0 && index < 5);
   figure.Add("<figure>\n<figcaption><b>");
@@ -43,36 +47,64 @@ void AddCaption(FigureText& figure, const Question& question, Solution solution)
     figure.Add(" = ");
     figure.AddReal(question.given[i]);
     if (kGiven[index][i].angle) figure.Add(texts::kDegreeSign);
+    figure.Add(R"( <span class="x">()");
+    figure.Add(ShortestText(question.given[i]).View());
+    figure.Add(")</span>");
   }
   if (solution != Solution::kOnly) {
     figure.Add(" (");
     figure.Add(solution == Solution::kFirstOfTwo ? texts::kFirstOfTwo : texts::kSecondOfTwo);
+    if (same_as_first) figure.Add(texts::kSameAsFirst);
     figure.Add(")");
   }
   figure.Add("</figcaption>\n");
 }
 
-// "<tr><th>角 A<td>53.13゜", with the optional end tags left out. Always
-// inlined: the row's name and suffix are then of known size, and copied as
-// fixed moves rather than by a call.
-template <typename Value>
-[[gnu::always_inline]] inline void AddRow(FigureText& figure, std::string_view name, const Value& value,
-                                          std::string_view suffix = {}) {
+// A number in two cells, its whole part and the rest from its point or
+// exponent on, so that a column of them lines up on the point: "<td>53<td>.13",
+// "<td>1<td>e-150", "<td>+Inf<td>".
+void AddAligned(FigureText& figure, std::string_view number) {
+  TRIANGLE_CHECK(number.size() <= numbers::kRealTextRoom);
+  figure.AddInPlace(numbers::kRealTextRoom + 8, [number](char* at) {
+    std::size_t size = 0;
+    const auto put = [at, &size](char c) { at[size++] = c; };
+    for (const char c : {'<', 't', 'd', '>'}) put(c);
+    std::size_t i = 0;
+    for (; i < number.size() && number[i] != '.' && number[i] != 'e' && number[i] != 'E'; ++i) put(number[i]);
+    for (const char c : {'<', 't', 'd', '>'}) put(c);
+    for (; i < number.size(); ++i) put(number[i]);
+    return size;
+  });
+}
+
+// "<tr><th>角 A<td>53<td>.13<td>°<td>53<td>.13010235415598", with the
+// optional end tags left out: the value as the report writes it, its unit
+// in a column of its own, then the shortest decimal that reads back to the
+// same double. Always inlined: the row's name and suffix are then of known
+// size, and copied as fixed moves rather than by a call.
+[[gnu::always_inline]] inline void AddRow(FigureText& figure, std::string_view name, const ValueText& text,
+                                          double value, std::string_view unit = {}) {
   figure.Add("<tr><th>");
   figure.Add(name);
+  AddAligned(figure, text.View());
   figure.Add("<td>");
-  figure.Add(value);
-  figure.Add(suffix);
+  figure.Add(unit);
+  AddAligned(figure, ShortestText(value).View());
   figure.Add("\n");
 }
 
-// A measure as the report would write it, or a dash; inlined for its row's
-// sake.
+// A measure as the report would write it, or a dash in both columns;
+// inlined for its row's sake.
 [[gnu::always_inline]] inline void AddMeasureRow(FigureText& figure, std::string_view name, double value) {
   if (value == value) {  // not NaN
-    AddRow(figure, name, ValueText(value));
+    AddRow(figure, name, ValueText(value), value);
   } else {
-    AddRow(figure, name, texts::kNotComputed);
+    figure.Add("<tr><th>");
+    figure.Add(name);
+    AddAligned(figure, texts::kNotComputed);
+    figure.Add("<td>");
+    AddAligned(figure, texts::kNotComputed);
+    figure.Add("\n");
   }
 }
 
@@ -87,17 +119,30 @@ struct ReportTexts {
         side_bc(v.side_bc),
         side_ca(v.side_ca),
         area(v.area) {}
+  // Whether the report prints what `other` prints: choice 3's tangent
+  // case, where the two solutions are one triangle to the printed digits.
+  [[nodiscard]] bool Prints(const ReportTexts& other) const {
+    return angle_a.View() == other.angle_a.View() && angle_b.View() == other.angle_b.View() &&
+           angle_c.View() == other.angle_c.View() && side_ab.View() == other.side_ab.View() &&
+           side_bc.View() == other.side_bc.View() && side_ca.View() == other.side_ca.View() &&
+           area.View() == other.area.View();
+  }
 };
 
-void AddTable(FigureText& figure, const ReportTexts& report, const Measures& measures) {
-  figure.Add("<table><tbody>\n");
-  AddRow(figure, texts::kAngleA, report.angle_a, texts::kDegreeSign);
-  AddRow(figure, texts::kAngleB, report.angle_b, texts::kDegreeSign);
-  AddRow(figure, texts::kAngleC, report.angle_c, texts::kDegreeSign);
-  AddRow(figure, texts::kSideAB, report.side_ab);
-  AddRow(figure, texts::kSideBC, report.side_bc);
-  AddRow(figure, texts::kSideCA, report.side_ca);
-  AddRow(figure, texts::kArea, report.area);
+void AddTable(FigureText& figure, const ReportTexts& report, const ReportValues& v,
+              const Measures& measures) {
+  figure.Add("<table><thead>\n<tr><td><th colspan=\"3\">");
+  figure.Add(texts::kPrintedColumn);
+  figure.Add("<th colspan=\"2\">");
+  figure.Add(texts::kShortestColumn);
+  figure.Add("\n<tbody>\n");
+  AddRow(figure, texts::kAngleA, report.angle_a, v.angle_a, texts::kDegreeSign);
+  AddRow(figure, texts::kAngleB, report.angle_b, v.angle_b, texts::kDegreeSign);
+  AddRow(figure, texts::kAngleC, report.angle_c, v.angle_c, texts::kDegreeSign);
+  AddRow(figure, texts::kSideAB, report.side_ab, v.side_ab);
+  AddRow(figure, texts::kSideBC, report.side_bc, v.side_bc);
+  AddRow(figure, texts::kSideCA, report.side_ca, v.side_ca);
+  AddRow(figure, texts::kArea, report.area, v.area);
   figure.Add("<tbody class=\"m\">\n");
   AddMeasureRow(figure, texts::kPerimeter, measures.perimeter);
   AddMeasureRow(figure, texts::kHeightA, measures.height_a);
@@ -138,8 +183,10 @@ void AddWhyNotDrawn(FigureText& figure, Undrawable why) {
 
 void DrawReport(FigureText& figure, const Question& question, const ReportValues& values, Solution solution) {
   figure.Clear();
-  AddCaption(figure, question, solution);
   const ReportTexts report(values);
+  if (solution == Solution::kFirstOfTwo) figure.KeepFirstOfTwo(values);
+  AddCaption(figure, question, solution,
+             solution == Solution::kSecondOfTwo && report.Prints(ReportTexts(figure.FirstOfTwo())));
   const Placement placement = Place(values);
   if (placement.undrawable == Undrawable::kNone) {
     AddDrawing(figure, placement,
@@ -148,7 +195,7 @@ void DrawReport(FigureText& figure, const Question& question, const ReportValues
   } else {
     AddWhyNotDrawn(figure, placement.undrawable);
   }
-  AddTable(figure, report, Measure(values, placement));
+  AddTable(figure, report, values, Measure(values, placement));
   figure.Add("</figure>\n");
 }
 

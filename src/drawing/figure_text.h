@@ -9,6 +9,8 @@
 
 #include "check/check.h"
 #include "numbers/real_format.h"
+#include "numbers/shortest.h"
+#include "triangle/question.h"
 
 namespace drawing {
 
@@ -35,6 +37,28 @@ class ValueText {
 
  private:
   char bytes_[numbers::kRealTextRoom] = {};  // filled whole by the constructor
+  std::size_t size_ = 0;
+};
+
+/// A real as the shortest decimal that reads back to it: "1.9999",
+/// "1e-150", "29.999999999999996"; what is not finite as the report spells
+/// it, "+Inf", "-Inf" or "Nan".
+class ShortestText {
+ public:
+  explicit ShortestText(double value) {
+    if (value - value == 0) {  // neither an infinity nor NaN
+      size_ = numbers::WriteShortest(bytes_, value);
+    } else {
+      const ValueText text(value);
+      size_ = text.View().size();
+      std::memcpy(bytes_, text.Bytes(), size_);
+    }
+  }
+  [[nodiscard]] std::string_view View() const { return {bytes_, size_}; }
+
+ private:
+  static_assert(numbers::kShortestRoom >= 4, "room for the report's words");
+  char bytes_[numbers::kShortestRoom] = {};  // the first size_ of them written by the constructor
   std::size_t size_ = 0;
 };
 
@@ -76,6 +100,11 @@ class FigureText {
   [[nodiscard]] std::string_view View() const { return {bytes_, size_}; }
   void Clear() { size_ = 0; }
 
+  /// Choice 3's first report of two, kept for its second, which says so
+  /// when it is the same triangle to the printed digits.
+  void KeepFirstOfTwo(const triangle::ReportValues& values) { first_of_two_ = values; }
+  [[nodiscard]] const triangle::ReportValues& FirstOfTwo() const { return first_of_two_; }
+
  private:
   // A piece that would not fit is dropped whole (never, for a figure; a
   // build that keeps the checks stops there). An empty view may hold no
@@ -88,6 +117,7 @@ class FigureText {
   }
 
   std::size_t size_ = 0;
+  triangle::ReportValues first_of_two_;
   char bytes_[kCapacity] = {};
 };
 

@@ -38,14 +38,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Every kind of figure: each choice once, choice 3 with two reports and with
-// one, a question refused, a report that cannot be drawn (a negative angle A
+// Every kind of figure: each choice once, choice 3 with two reports, with
+// its tangent case (one triangle printed twice) and with one, a question
+// refused, a report that cannot be drawn (a negative angle A
 // and negative sides), then a flat one (choice 3's degenerate report, whose
 // side AB is all but 0).
 constexpr std::string_view kEveryFigure =
     "1\r\n3\r\n4\r\n5\r\n"
     "2\r\n3\r\n90\r\n4\r\n"
     "3\r\n30\r\n10\r\n6\r\n"
+    "3\r\n30\r\n10\r\n5\r\n"
     "3\r\n30\r\n10\r\n12\r\n"
     "4\r\n60\r\n10\r\n60\r\n"
     "5\r\n30\r\n60\r\n10\r\n"
@@ -58,6 +60,14 @@ constexpr std::string_view kEveryFigure =
 constexpr std::string_view kExtremeSizes =
     "2\r\n1e150\r\n30\r\n2e150\r\n"
     "2\r\n1e-150\r\n150\r\n2e-150\r\n"
+    "6\r\n";
+
+// Needles, whose labels find no room inside: sides 1, 1 and 1.9999, angles
+// of 0.01° at B and C, and a tall one of 89.99° at B and C.
+constexpr std::string_view kNeedles =
+    "1\r\n1\r\n1\r\n1.9999\r\n"
+    "4\r\n0.01\r\n10\r\n0.01\r\n"
+    "4\r\n89.99\r\n1\r\n89.99\r\n"
     "6\r\n";
 
 std::string Expected(std::string_view name) {
@@ -85,7 +95,7 @@ TEST_P(DrawOptionTest, PageOfEachSessionIsExactlyTheExpectedOne) {
   const Build build = GetParam();
   ScratchFolder folder;
   for (const auto& [name, input] :
-       {std::pair{"every_figure", kEveryFigure}, {"extreme_sizes", kExtremeSizes}}) {
+       {std::pair{"every_figure", kEveryFigure}, {"extreme_sizes", kExtremeSizes}, {"needles", kNeedles}}) {
     SCOPED_TRACE(name);
     const fs::path page = folder.Path() / "page.html";
     const RunResult drawn = RunSession(build, input, Drawing(page));

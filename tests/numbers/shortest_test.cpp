@@ -1,12 +1,14 @@
 // The shortest decimal of a double: a table of texts, and random doubles
 // against a slow search for the fewest digits that read back, with printf's
-// correctly rounded digits and strtod.
+// correctly rounded digits and strtod; its short way for values of at most
+// two decimals writes what std::to_chars writes, byte for byte.
 #include "numbers/shortest.h"
 
 #include <gtest/gtest.h>
 
 #include <bit>
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -23,6 +25,12 @@ namespace {
 std::string Shortest(double value) {
   char text[kShortestRoom];
   return {text, WriteShortest(text, value)};
+}
+
+std::string ToCharsText(double value) {
+  char out[64];
+  const std::to_chars_result written = std::to_chars(out, out + sizeof out, value);
+  return {out, static_cast<std::size_t>(written.ptr - out)};
 }
 
 struct Case {
@@ -181,6 +189,27 @@ TEST(ShortestTest, RandomDoublesAreShortestAndReadBack) {
     check(-std::floor(whole));
   }
   EXPECT_EQ(failures, 0);
+}
+
+// Every k / 100 from -20,000 to 20,000 with its neighbours on either side,
+// and random ones up to 10^13: the short way's text is std::to_chars's own.
+TEST(ShortestTest, HundredthsAreWrittenAsToCharsWritesThem) {
+  const auto check = [](double value) {
+    const std::string shortest = Shortest(value), reference = ToCharsText(value);
+    if (shortest != reference) ADD_FAILURE() << reference << " written " << shortest;
+    return shortest == reference;
+  };
+  for (long k = -2000000; k <= 2000000; ++k) {
+    const double value = static_cast<double>(k) / 100;
+    if (!check(value) || !check(std::nextafter(value, -1e300)) || !check(std::nextafter(value, 1e300))) break;
+  }
+  std::mt19937_64 random(20270103);
+  for (int n = 0; n < 200000; ++n) {
+    const auto k = static_cast<long long>(random() % 2000000000000000) - 1000000000000000;
+    const double value = static_cast<double>(k) / 100;
+    const long long whole_thousands = k / 100000 * 1000;  // an integer that ends in zeros
+    if (!check(value) || !check(static_cast<double>(whole_thousands))) break;
+  }
 }
 
 }  // namespace

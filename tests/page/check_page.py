@@ -13,8 +13,10 @@ self-contained (no script, nothing loaded from elsewhere); it has one figure
 for each report or refusal the dialogue prints, in its order, and each
 report's table holds the values the dialogue printed; each <svg> parses as
 XML and holds one polygon A, B, C with B and C on one horizontal line, B on
-the left, A above, and sides in the ratios of the printed ones; each letter,
-angle and length stands by its own vertex or side.
+the left, A above, and sides in the ratios of the printed ones; each letter
+stands by its own vertex, each length just outside its own side, and each
+angle in its own corner of the triangle or outside with a leader line from
+inside the angle.
 
 rendering: headless Chromium renders each session's page, and in the
 screenshot every drawn triangle's outline is found by its stroke colour:
@@ -54,11 +56,14 @@ REFUSED = "refused"  # 三角形になりません
 
 
 class Session:
-    def __init__(self, name, answers, figures, ends_in_failure=False):
+    def __init__(self, name, answers, figures, ends_in_failure=False, rendered=True):
         self.name = name
         self.answers = answers
         self.figures = figures
         self.ends_in_failure = ends_in_failure
+        # A needle's outline has no inside to find by its fill, nor a height
+        # to measure its scale by: its page's structure is checked alone.
+        self.rendered = rendered
 
 
 SESSIONS = [
@@ -67,6 +72,13 @@ SESSIONS = [
     Session("choice 3, two solutions of 30 10 6", "3\n30\n10\n6\n6\n", [DRAWN, DRAWN]),
     Session("choice 4, angles and side 45 10 60", "4\n45\n10\n60\n6\n", [DRAWN]),
     Session("choice 5, angles and side 60 70 8", "5\n60\n70\n8\n6\n", [DRAWN]),
+    Session("choice 3, the tangent case 30 10 5", "3\n30\n10\n5\n6\n", [DRAWN, DRAWN]),
+    Session(
+        "needles, 1 1 1.9999 and 0.01 10 0.01",
+        "1\n1\n1\n1.9999\n4\n0.01\n10\n0.01\n6\n",
+        [DRAWN, DRAWN],
+        rendered=False,
+    ),
     Session("choice 1 refused, sides 1 2 3", "1\n1\n2\n3\n6\n", [REFUSED]),
     Session("choice 4 undrawable, 100 10 100", "4\n100\n10\n100\n6\n", [UNDRAWABLE]),
     Session(
@@ -82,6 +94,8 @@ SESSIONS = [
 # The report's lines, in its order, as the figure's table names them.
 REPORT_NAMES = ["角 A", "角 B", "角 C", "辺 AB", "辺 BC", "辺 CA", "面積"]
 NOT_A_TRIANGLE = "三角形になりません"
+SECOND_OF_TWO = "2 つの解の 2 つ目"
+SAME_AS_FIRST = "1 つ目と表示の桁まで同じ三角形"
 PAGE_END = "</body>\n</html>\n"
 
 
@@ -135,10 +149,19 @@ def run_session(program, session, page_path, encoding, joined=False):
 _REPORT = re.compile("".join(rf"{name} *= *(\S+)\r\n" for name in REPORT_NAMES))
 
 
+# The dialogue's degree sign, and the page's own.
+DIALOGUE_DEGREE = "゜"
+PAGE_DEGREE = "°"
+
+
 def dialogue_events(dialogue):
     """What the dialogue printed, in its order: a list of the 7 values of
-    each report, as printed, or None for a refusal."""
-    events = [(m.start(), list(m.groups())) for m in _REPORT.finditer(dialogue)]
+    each report, as printed but with the page's degree sign, or None for a
+    refusal."""
+    events = [
+        (m.start(), [value.replace(DIALOGUE_DEGREE, PAGE_DEGREE) for value in m.groups()])
+        for m in _REPORT.finditer(dialogue)
+    ]
     events += [(m.start(), None) for m in re.finditer(NOT_A_TRIANGLE, dialogue)]
     return [values for _, values in sorted(events, key=lambda event: event[0])]
 
@@ -187,6 +210,16 @@ class Drawing:
         self.polygons = self.root.findall(f".//{SVG}polygon")
         self.vertices = parse_points(self.polygons[0].get("points", "")) if len(self.polygons) == 1 else []
 
+    def leaders(self):
+        """The leader lines to the angles' labels set outside, as pairs of
+        points: "M x,y L x,y" each."""
+        found = []
+        for path in self.root.iter(SVG + "path"):
+            if "lead" in path.get("class", "").split():
+                for start, end in re.findall(r"M([-\d.]+,[-\d.]+)L([-\d.]+,[-\d.]+)", path.get("d", "")):
+                    found.append(tuple(tuple(parse_number(v) for v in point.split(",")) for point in (start, end)))
+        return found
+
     def labels(self, kind):
         """The texts of one class ("v" letters, "g" angles, "l" lengths), in
         order: a text's own class or that of a group around it."""
@@ -212,7 +245,7 @@ def distance(p, q):
 
 
 def printed_number(text):
-    return float(text.rstrip("゜"))
+    return float(text.rstrip(PAGE_DEGREE))
 
 
 # Coordinates are written with one decimal, the report's values with two.
@@ -234,7 +267,8 @@ def check_drawing(failures, where, drawing, values):
     a, b, c = drawing.vertices
     failures.check(abs(b[1] - c[1]) <= COORDINATE_STEP / 2, f"{where}: B {b} and C {c} not on one horizontal line")
     failures.check(b[0] < c[0], f"{where}: B {b} is not left of C {c}")
-    failures.check(a[1] < b[1], f"{where}: A {a} is not above BC (y {b[1]})")
+    # (A needle's A may lie within a tenth of BC's line, and be drawn on it.)
+    failures.check(a[1] <= b[1], f"{where}: A {a} is below BC (y {b[1]})")
     for name, p in zip("ABC", (a, b, c)):
         failures.check(
             left < p[0] < left + width and top < p[1] < top + height,
@@ -256,7 +290,6 @@ def check_drawing(failures, where, drawing, values):
 
     # Each label by its own vertex or side, and saying what the report says.
     vertices = {"A": a, "B": b, "C": c}
-    middles = {"辺 AB": mid(a, b), "辺 BC": mid(b, c), "辺 CA": mid(c, a)}
     letters = drawing.labels("v")
     failures.check([text for text, _ in letters] == ["A", "B", "C"], f"{where}: vertex letters {letters}")
     for text, at in letters:
@@ -265,20 +298,53 @@ def check_drawing(failures, where, drawing, values):
             failures.check(nearest == text, f"{where}: the letter {text} at {at} stands by vertex {nearest}")
     angles = drawing.labels("g")
     failures.check(len(angles) == 3, f"{where}: {len(angles)} angle labels")
+    leaders = drawing.leaders()
     for name, (text, at) in zip("ABC", angles):
         failures.check(text == printed_text(values, f"角 {name}"), f"{where}: angle {name} labelled {text!r}")
-        nearest = min(vertices, key=lambda vertex: distance(vertices[vertex], at))
-        failures.check(nearest == name, f"{where}: angle {name}'s label at {at} stands by vertex {nearest}")
+        others = [vertices[other] for other in "ABC" if other != name]
+        if inside(at, a, b, c):
+            # In its own corner: its barycentric coordinate the largest.
+            shares = {v: share(at, vertices[v], *[vertices[o] for o in "ABC" if o != v]) for v in "ABC"}
+            corner = max(shares, key=shares.get)
+            failures.check(corner == name, f"{where}: angle {name}'s label at {at} stands in the corner of {corner}")
+        else:
+            # Outside, with a leader from inside the angle to it.
+            led = [line for line in leaders if distance(line[1], at) < 60]
+            failures.check(
+                any(distance(line[0], vertices[name]) < min(distance(line[0], o) for o in others) for line in led),
+                f"{where}: angle {name}'s label at {at} stands outside its angle with no leader from it",
+            )
     lengths = drawing.labels("l")
     failures.check(len(lengths) == 3, f"{where}: {len(lengths)} length labels")
+    opposite = {"辺 AB": (a, b, c), "辺 BC": (b, c, a), "辺 CA": (c, a, b)}
     for side, (text, at) in zip(("辺 AB", "辺 BC", "辺 CA"), lengths):
         failures.check(text == printed_text(values, side), f"{where}: {side} labelled {text!r}")
-        nearest = min(middles, key=lambda name: distance(middles[name], at))
-        failures.check(nearest == side, f"{where}: {side}'s label at {at} stands by {nearest}")
+        p, q, o = opposite[side]
+        # (A needle's drawn points, to a tenth, may lie on one line.)
+        failures.check(
+            (turn(p, q, at) * turn(p, q, o) < 0 or turn(p, q, o) == 0) and segment_distance(at, p, q) < 60,
+            f"{where}: {side}'s label at {at} is not just outside its side",
+        )
 
 
-def mid(p, q):
-    return ((p[0] + q[0]) / 2, (p[1] + q[1]) / 2)
+def turn(o, p, q):
+    return (p[0] - o[0]) * (q[1] - o[1]) - (p[1] - o[1]) * (q[0] - o[0])
+
+
+def share(x, v, p, q):
+    """The barycentric coordinate of x for the vertex v, opposite p and q."""
+    return turn(p, q, x) / turn(p, q, v)
+
+
+def inside(x, a, b, c):
+    turns = (turn(a, b, x), turn(b, c, x), turn(c, a, x))
+    return all(t > 0 for t in turns) or all(t < 0 for t in turns)
+
+
+def segment_distance(x, p, q):
+    dx, dy = q[0] - p[0], q[1] - p[1]
+    t = max(0, min(1, ((x[0] - p[0]) * dx + (x[1] - p[1]) * dy) / (dx * dx + dy * dy)))
+    return distance(x, (p[0] + t * dx, p[1] + t * dy))
 
 
 def printed_text(values, name):
@@ -358,10 +424,21 @@ def check_figures(failures, document, page_text, session, events):
     failures.check(len(polygons) == drawn_count, f"{len(polygons)} polygons on the page, expected {drawn_count}")
 
     svg_index = 0
+    previous = None
     for number, (figure, kind, values) in enumerate(zip(figures, session.figures, events), 1):
         where = f"figure {number}"
         children = [local_name(child.tag) for child in figure]
         failures.check(children[:1] == ["figcaption"], f"{where} starts with {children[:1]}, not a <figcaption>")
+        # Choice 3's second solution says when it prints as the first.
+        caption = text_of(figure.find(XHTML + "figcaption")) if children[:1] == ["figcaption"] else ""
+        if SECOND_OF_TWO in caption:
+            failures.check(
+                (SAME_AS_FIRST in caption) == (values == previous),
+                f"{where}: the second of two {'does not say' if values == previous else 'says'} it is the first",
+            )
+        else:
+            failures.check(SAME_AS_FIRST not in caption, f"{where}: only a second of two can be the first again")
+        previous = values
         svgs = figure.findall(SVG + "svg")
         tables = figure.findall(XHTML + "table")
         paragraphs = {p.get("class"): text_of(p) for p in figure.findall(XHTML + "p")}
@@ -375,12 +452,17 @@ def check_figures(failures, document, page_text, session, events):
         else:
             failures.check(len(svgs) == 1 and "why" not in paragraphs, f"{where}: {len(svgs)} drawings, not 1")
         if failures.check(len(tables) == 1, f"{where}: {len(tables)} tables, not 1"):
-            rows = tables[0].find(XHTML + "tbody").findall(XHTML + "tr")[: len(REPORT_NAMES)]
-            table = [(text_of(row.find(XHTML + "th")), text_of(row.find(XHTML + "td"))) for row in rows]
+            body_rows = [row for body in tables[0].findall(XHTML + "tbody") for row in body.findall(XHTML + "tr")]
+            rows = body_rows[: len(REPORT_NAMES)]
+            table = [(text_of(row.find(XHTML + "th")), printed_cells(row)) for row in rows]
             failures.check(
                 table == list(zip(REPORT_NAMES, values)),
                 f"{where}: the table says {table}, the dialogue {list(zip(REPORT_NAMES, values))}",
             )
+            for row, printed in zip(rows, values):
+                check_shortest(failures, f"{where}, {text_of(row.find(XHTML + 'th'))}", shortest_cells(row), printed)
+            for row in body_rows:
+                check_aligned(failures, f"{where}, {text_of(row.find(XHTML + 'th'))}", row)
         for svg in svgs:
             try:
                 drawing = Drawing(sources[svg_index])
@@ -399,6 +481,57 @@ def check_figures(failures, document, page_text, session, events):
                 f"{where}: the <svg> has no viewBox, width or height",
             )
             check_drawing(failures, where, drawing, values)
+
+
+# A row of the table: its name, the report's text in two cells (the whole
+# part, then the rest from the point or exponent on), the unit (or
+# nothing), and the shortest decimal in two cells again.
+def row_cells(row):
+    return [text_of(cell) for cell in row.findall(XHTML + "td")]
+
+
+def printed_cells(row):
+    """The report's text with its unit, as the dialogue prints it."""
+    return "".join(row_cells(row)[0:3])
+
+
+def shortest_cells(row):
+    return "".join(row_cells(row)[3:5])
+
+
+def check_aligned(failures, where, row):
+    """Each number is cut at its point, so that its column lines up on it."""
+    cells = row_cells(row)
+    if not failures.check(len(cells) == 5, f"{where}: {len(cells)} cells: {cells}"):
+        return
+    for whole, rest in (cells[0:2], cells[3:5]):
+        failures.check(
+            re.search(r"[.eE]", whole) is None and (rest == "" or rest[0] in ".eE"),
+            f"{where}: {whole!r} {rest!r} is not cut at its point",
+        )
+    failures.check(cells[2] in ("", PAGE_DEGREE), f"{where}: the unit column holds {cells[2]!r}")
+
+
+def check_shortest(failures, where, shortest, printed):
+    """`shortest` is a double's shortest decimal (or the report's word for
+    what is not finite) that the report's `printed` text rounds."""
+    printed = printed.rstrip(PAGE_DEGREE)
+    if printed in ("+Inf", "-Inf", "Nan"):
+        failures.check(shortest == printed, f"{where}: {shortest!r} beside the report's {printed!r}")
+        return
+    if not failures.check(
+        re.fullmatch(r"-?\d+(\.\d+)?(e[+-]\d+)?", shortest) is not None, f"{where}: {shortest!r} is no decimal"
+    ):
+        return
+    value = float(shortest)
+    failures.check(repr(value) == shortest or float(repr(value)) == value, f"{where}: {shortest!r} reads back")
+    # The report rounds to two decimals, or keeps two significant digits
+    # in its exponent form.
+    step = 0.01 if "E" not in printed else 10 ** (math.floor(math.log10(abs(float(printed)))) - 1)
+    failures.check(
+        abs(value - float(printed)) <= step / 2 * (1 + 1e-9),
+        f"{where}: {shortest!r} is not what the report's {printed!r} rounds",
+    )
 
 
 def check_structure(failures, arguments, folder):
@@ -432,6 +565,7 @@ def check_structure(failures, arguments, folder):
             failures.check(page_text.endswith("</figure>\n"), "a run that failed left a figure unfinished")
         else:
             failures.check(page_text.endswith(PAGE_END), "the page does not end with </body></html>")
+        failures.check(DIALOGUE_DEGREE not in page_text, f"the page has the dialogue's {DIALOGUE_DEGREE}")
         document = parse_strictly(failures, html5lib, run.page, "the page")
         if document is not None:
             check_figures(failures, document, page_text, session, dialogue_events(run.dialogue))
@@ -607,6 +741,8 @@ def check_rendering(failures, arguments, folder):
         print("skipped: no Chromium (Debian's chromium) on the PATH, nor named by TRIANGLE_CHROMIUM")
         return SKIPPED
     for number, session in enumerate(SESSIONS, 1):
+        if not session.rendered:
+            continue
         failures.session = session.name
         page = folder / f"session-{number}.html"
         run = run_session(arguments.utf8, session, page, "utf-8")
