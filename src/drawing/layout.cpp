@@ -208,7 +208,8 @@ PlacedLabel Taken(Obstacles& obstacles, std::string_view text, std::string_view 
 
 // A vertex's letter: straight out from the angle, or turned from there.
 PlacedLabel PlaceLetter(const Frame& frame, int i, Obstacles& obstacles) {
-  const std::string_view text = std::string_view("ABC").substr(static_cast<std::size_t>(i), 1);
+  constexpr std::string_view kLetters[3] = {"A", "B", "C"};
+  const std::string_view text = kLetters[i];
   const double width = EstimatedWidth(text, true);
   const Point vertex = frame.vertices[i], outward = -1 * frame.inward[i];
   Box first;
