@@ -29,16 +29,11 @@ constexpr std::string_view kPageEnd = "</body>\n</html>\n";
 constexpr std::string_view kFigureEnd = "</figure>\n";
 
 const std::vector<std::string> kCaptions = {
-    R"(<b>３辺</b> 辺 AB = 3.00 <span class="x">(3)</span>、辺 BC = 4.00 <span class="x">(4)</span>、)"
-    R"(辺 CA = 5.00 <span class="x">(5)</span>)",
-    R"(<b>３辺</b> 辺 AB = 1.00 <span class="x">(1)</span>、辺 BC = 2.00 <span class="x">(2)</span>、)"
-    R"(辺 CA = 3.00 <span class="x">(3)</span>)",
-    R"(<b>２辺１角</b> 角 B = 30.00° <span class="x">(30)</span>、辺 BC = 10.00 <span class="x">(10)</span>、)"
-    R"(辺 CA = 6.00 <span class="x">(6)</span> (2 つの解の 1 つ目))",
-    R"(<b>２辺１角</b> 角 B = 30.00° <span class="x">(30)</span>、辺 BC = 10.00 <span class="x">(10)</span>、)"
-    R"(辺 CA = 6.00 <span class="x">(6)</span> (2 つの解の 2 つ目))",
-    R"(<b>３辺</b> 辺 AB = 6.00 <span class="x">(6)</span>、辺 BC = 8.00 <span class="x">(8)</span>、)"
-    R"(辺 CA = 10.00 <span class="x">(10)</span>)",
+    R"(<b>３辺</b> 辺 AB = 3.00 <span class="x">(3)</span>、辺 BC = 4.00 <span class="x">(4)</span>、辺 CA = 5.00 <span class="x">(5)</span>)",
+    R"(<b>３辺</b> 辺 AB = 1.00 <span class="x">(1)</span>、辺 BC = 2.00 <span class="x">(2)</span>、辺 CA = 3.00 <span class="x">(3)</span>)",
+    R"(<b>２辺１角</b> 角 B = 30.00° <span class="x">(30)</span>、辺 BC = 10.00 <span class="x">(10)</span>、辺 CA = 6.00 <span class="x">(6)</span> (2 つの解の 1 つ目))",
+    R"(<b>２辺１角</b> 角 B = 30.00° <span class="x">(30)</span>、辺 BC = 10.00 <span class="x">(10)</span>、辺 CA = 6.00 <span class="x">(6)</span> (2 つの解の 2 つ目))",
+    R"(<b>３辺</b> 辺 AB = 6.00 <span class="x">(6)</span>、辺 BC = 8.00 <span class="x">(8)</span>、辺 CA = 10.00 <span class="x">(10)</span>)",
 };
 
 std::vector<std::string> Captions(std::string_view page) {
