@@ -232,12 +232,21 @@ void CheckLayout(const Layout& layout) {
   }
 }
 
-Layout LaidOut(const ReportValues& values) {
-  const Placement placement = Place(values);
-  EXPECT_EQ(placement.undrawable, Undrawable::kNone);
-  const Texts texts(values);
-  return LayOut(placement, texts.Labels());
-}
+// A layout with the texts its labels are views of, which must live as long.
+struct LaidOut {
+  Texts texts;
+  Layout layout;
+  explicit LaidOut(const ReportValues& values)
+      : texts(values), layout(LayOut(Placed(values), texts.Labels())) {}
+  LaidOut(const LaidOut&) = delete;
+  LaidOut& operator=(const LaidOut&) = delete;
+
+  static Placement Placed(const ReportValues& values) {
+    const Placement placement = Place(values);
+    EXPECT_EQ(placement.undrawable, Undrawable::kNone);
+    return placement;
+  }
+};
 
 int LedAngles(const Layout& layout) {
   int led = 0;
@@ -264,7 +273,8 @@ TEST(LayoutTest, NeedlesKeepEveryLabelClear) {
   };
   for (const auto& [name, values, led] : cases) {
     SCOPED_TRACE(name);
-    const Layout layout = LaidOut(values);
+    const LaidOut laid_out(values);
+    const Layout& layout = laid_out.layout;
     CheckLayout(layout);
     EXPECT_EQ(LedAngles(layout), led);
   }
@@ -298,7 +308,8 @@ TEST(LayoutTest, OrdinaryTrianglesKeepEveryLabelClearAndInside) {
   };
   for (const auto& [name, values] : cases) {
     SCOPED_TRACE(name);
-    const Layout layout = LaidOut(values);
+    const LaidOut laid_out(values);
+    const Layout& layout = laid_out.layout;
     CheckLayout(layout);
     EXPECT_EQ(LedAngles(layout), 0);
   }
@@ -319,7 +330,7 @@ TEST(LayoutTest, RandomTrianglesKeepEveryLabelClear) {
     const ReportValues values = FromAngles(b, c, bc);
     if (Place(values).undrawable != Undrawable::kNone) continue;
     SCOPED_TRACE("B " + std::to_string(b) + ", C " + std::to_string(c) + ", BC " + std::to_string(bc));
-    CheckLayout(LaidOut(values));
+    CheckLayout(LaidOut(values).layout);
     if (HasFailure()) break;  // one triangle's failures are enough to read
   }
 }
@@ -329,7 +340,9 @@ TEST(LayoutTest, RandomTrianglesKeepEveryLabelClear) {
 // way of the last step valid.
 TEST(LayoutTest, AngleThatJustFitsAndOneThatJustDoesNot) {
   double fits = 60, does_not = 0.01;
-  const auto led = [](double degrees) { return LedAngles(LaidOut(FromAngles(degrees, degrees, 10))) > 0; };
+  const auto led = [](double degrees) {
+    return LedAngles(LaidOut(FromAngles(degrees, degrees, 10)).layout) > 0;
+  };
   ASSERT_FALSE(led(fits));
   ASSERT_TRUE(led(does_not));
   while (std::nextafter(does_not, fits) != fits) {
@@ -338,8 +351,8 @@ TEST(LayoutTest, AngleThatJustFitsAndOneThatJustDoesNot) {
     (led(middle) ? does_not : fits) = middle;
   }
   SCOPED_TRACE("fits from " + std::to_string(fits));
-  CheckLayout(LaidOut(FromAngles(fits, fits, 10)));
-  CheckLayout(LaidOut(FromAngles(does_not, does_not, 10)));
+  CheckLayout(LaidOut(FromAngles(fits, fits, 10)).layout);
+  CheckLayout(LaidOut(FromAngles(does_not, does_not, 10)).layout);
 }
 
 // On the page the triangle fills a box 360 by 240: with B at 0, C at 1 and
