@@ -37,7 +37,6 @@
 
 #include "console/console.h"
 #include "console/platform.h"
-#include "dialogue/dialogue.h"
 #include "scripting/scripting.h"
 #include "support/record_shapes.h"
 #include "support/utf8_text.h"
@@ -129,29 +128,12 @@ struct Run {
   std::string page;
 };
 
-// What the batch's run needs while the dialogue runs, which takes no
-// arguments.
-std::optional<scripting::ScriptSystem> script_system;
-scripting::Script script;
+// The batch's one file, which the script names.
 console::PageName file;
-
-// The batch as the program's script runs it (scripting/script.cpp): the
-// page's head, the CSV header, the questions, the page's end, the output
-// written out.
-void AnswerTheBatch() {
-  dialogue::AppendPageHead();
-  if (script.format == scripting::Format::kCsv) scripting::WriteCsvHeader(*script_system);
-  const bool answered = scripting::AnswerBatch(script, *script_system);
-  dialogue::AppendPageEnd();
-  script_system->WriteOut();
-  console::EndRun(answered ? 0 : 1);
-}
 
 Run RunBatch(scripting::Format format, bool drawing) {
   MemorySystem memory;
-  script_system.emplace();
-  script_system->Attach(memory);
-  script = {};
+  scripting::Script script;
   script.format = format;
   script.batch = true;
   script.files = {&file, 1};
@@ -160,10 +142,9 @@ Run RunBatch(scripting::Format format, bool drawing) {
   const int probe = open("/dev/null", O_RDONLY | O_CLOEXEC);
   if (probe < 0) Fail("no descriptor is free");
   close(probe);
-  const int status = drawing ? console::RunInProcess(AnswerTheBatch, *script_system, "page.html")
-                             : console::RunInProcess(AnswerTheBatch, *script_system);
+  if (drawing) script.page = "page.html";
+  const int status = scripting::RunScriptInProcess(script, memory);
   if (fcntl(probe, F_GETFD) != -1) close(probe);
-  script_system.reset();
   return {status, std::move(memory.output), std::move(memory.errors), std::move(memory.page)};
 }
 

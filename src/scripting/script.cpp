@@ -73,6 +73,12 @@ void RunScriptDialogue() {
 
 }  // namespace
 
+int RunScriptInProcess(const Script& script, console::System& system) {
+  running = &script;
+  script_system.Attach(system);
+  return console::RunInProcess(RunScriptDialogue, script_system, script.page);
+}
+
 void RunScript(const Script& script) {
   running = &script;
   script_system.Attach(console::ProcessSystem());

@@ -29,4 +29,9 @@ struct Script {
 /// faulted, or the output could not be written.
 [[noreturn]] void RunScript(const Script& script);
 
+/// The same run inside this process, on `system` in place of the process's
+/// own streams, for harnesses (the fuzzers) that run many scripts; returns
+/// the status it ends with.
+int RunScriptInProcess(const Script& script, console::System& system);
+
 }  // namespace scripting

@@ -22,8 +22,16 @@ class ScriptSystem final : public console::System {
   /// Constant: a run's own, in static storage, costs nothing at start.
   constexpr ScriptSystem() = default;
 
-  /// The process's own streams, which the run goes through.
-  void Attach(console::System& process) { process_ = &process; }
+  /// Begins a run over the process's own streams: nothing gathered, no
+  /// error, no answers, the output not examined yet.
+  void Attach(console::System& process) {
+    process_ = &process;
+    answers_size_ = 0;
+    answers_read_ = 0;
+    device_ = Device::kUnexamined;
+    error_ = {};
+    used_ = 0;
+  }
 
   /// The bytes the next reads give, in place of any left; the dialogue must
   /// take them all before asking for more, which would be the end of input.
