@@ -33,9 +33,9 @@
 
 #include "console/console.h"
 #include "dialogue/menu.h"
-#include "dialogue/texts.h"
 #include "support/failure_report.h"
 #include "support/memory_system.h"
+#include "texts/texts.h"
 
 namespace {
 
@@ -168,7 +168,8 @@ void CheckReport(std::string_view output) {
 void CheckEnd(int status, std::string_view output) {
   switch (status) {
     case 0:
-      if (!output.ends_with(texts::MenuPrompt)) Fail("the run ended normally elsewhere than at the menu");
+      if (!output.ends_with(texts::Shown().MenuPrompt))
+        Fail("the run ended normally elsewhere than at the menu");
       if (BareLineFeeds(output) != 0) Fail("a line ends without CR");
       return;
     case 1: CheckReport(output); return;

@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <string_view>
 
-#include "console/encoding.h"
 #include "console/platform_windows.h"
+#include "texts/encoding.h"
 
 // The C run-time's maker of main's arguments in their wide form, which
 // msvcrt.dll exports and no header declares, and the program's own setting

@@ -6,8 +6,8 @@
 #include "console/platform.h"
 #include "console/printable.h"
 #include "console/run_state.h"
-#include "console/texts.h"
 #include "numbers/integer_text.h"
+#include "texts/texts.h"
 
 namespace console {
 namespace {
@@ -20,13 +20,14 @@ char program_path[4096];
 char shown_name[4096];
 
 std::string_view MessageOf(int code) {
+  const texts::Table& shown = texts::Shown();
   switch (code) {
-    case io_code::kFileNotFound: return texts::FileNotFound;
-    case io_code::kInvalidFileName: return texts::InvalidFileName;
-    case io_code::kTooManyOpenFiles: return texts::TooManyOpenFiles;
-    case io_code::kAccessDenied: return texts::FileAccessDenied;
-    case io_code::kDiskFull: return texts::DiskFull;
-    case io_code::kNotANumber: return texts::NotANumber;
+    case io_code::kFileNotFound: return shown.FileNotFound;
+    case io_code::kInvalidFileName: return shown.InvalidFileName;
+    case io_code::kTooManyOpenFiles: return shown.TooManyOpenFiles;
+    case io_code::kAccessDenied: return shown.FileAccessDenied;
+    case io_code::kDiskFull: return shown.DiskFull;
+    case io_code::kNotANumber: return shown.NotANumber;
     default: return {};
   }
 }
@@ -38,13 +39,14 @@ void ReportFailure(std::string_view failure_class, std::uintptr_t location, std:
   char hex[8];
   for (int i = 0; i < 8; ++i) hex[i] = "0123456789ABCDEF"[(offset >> (28 - 4 * i)) & 0xF];
 
+  const texts::Table& shown = texts::Shown();
   OutputStream& out = run.output;
   out.Write(failure_class);
-  out.Write(texts::ReportRaisedIn);
+  out.Write(shown.ReportRaisedIn);
   out.Write(Printable(ProgramFileName(program_path), shown_name));
-  out.Write(texts::ReportAt);
+  out.Write(shown.ReportAt);
   out.Write({hex, sizeof hex});
-  out.Write(texts::ReportOccurred);
+  out.Write(shown.ReportOccurred);
   out.Write("\n");
   out.Write(message);
   if (!message.ends_with('.')) out.Write(".");
@@ -64,20 +66,21 @@ void ReportIoError(IoError error, std::uintptr_t location) {
   char numbered[64];
   std::size_t size = 0;
   for (const std::string_view part :
-       {texts::IoErrorBefore, std::string_view(digits, count), texts::IoErrorAfter}) {
+       {texts::Shown().IoErrorBefore, std::string_view(digits, count), texts::Shown().IoErrorAfter}) {
     for (const char c : part) numbered[size++] = c;
   }
   ReportFailure(kInOutError, location, {numbered, size});
 }
 
 FaultText TextOf(x87::ArithmeticFault fault) {
+  const texts::Table& shown = texts::Shown();
+  const texts::Table& utf8 = texts::ShownInUtf8();
   switch (fault) {
-    case x87::ArithmeticFault::kZeroDivide:
-      return {"EZeroDivide", texts::ZeroDivide, texts::utf8::ZeroDivide};
-    case x87::ArithmeticFault::kOverflow: return {"EOverflow", texts::Overflow, texts::utf8::Overflow};
+    case x87::ArithmeticFault::kZeroDivide: return {"EZeroDivide", shown.ZeroDivide, utf8.ZeroDivide};
+    case x87::ArithmeticFault::kOverflow: return {"EOverflow", shown.Overflow, utf8.Overflow};
     case x87::ArithmeticFault::kInvalidOp: break;
   }
-  return {"EInvalidOp", texts::InvalidOp, texts::utf8::InvalidOp};
+  return {"EInvalidOp", shown.InvalidOp, utf8.InvalidOp};
 }
 
 void ReportArithmeticFault(x87::ArithmeticFault fault, std::uintptr_t location) {

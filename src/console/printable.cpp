@@ -3,7 +3,7 @@
 
 #include <cstddef>
 
-#include "console/encoding.h"
+#include "texts/encoding.h"
 
 namespace console {
 

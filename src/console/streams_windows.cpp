@@ -5,9 +5,9 @@
 #include <cstddef>
 #include <string_view>
 
-#include "console/encoding.h"
 #include "console/platform_windows.h"
 #include "console/utf8.h"
+#include "texts/encoding.h"
 
 namespace console {
 namespace {

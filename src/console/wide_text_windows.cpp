@@ -1,6 +1,6 @@
 // UTF-16 text from the system in the program's encoding, on Windows.
-#include "console/encoding.h"
 #include "console/platform_windows.h"
+#include "texts/encoding.h"
 
 namespace console::windows {
 

@@ -5,21 +5,22 @@
 
 #include "check/one_copy.h"
 #include "console/console.h"
-#include "dialogue/texts.h"
+#include "texts/texts.h"
 
 namespace dialogue {
 namespace {
 
 using triangle::Choice;
 
-// The prompts of each choice from 1 to 5, in its order; the texts' own
-// addresses, so the table is constant.
-constexpr const std::string_view* kPrompts[5][3] = {
-    {&texts::AskSideAB, &texts::AskSideBC, &texts::AskSideCA},
-    {&texts::AskSideAB, &texts::AskAngleB, &texts::AskSideBC},
-    {&texts::AskAngleB, &texts::AskSideBC, &texts::AskSideCA},
-    {&texts::AskAngleB, &texts::AskSideBC, &texts::AskAngleC},
-    {&texts::AskAngleA, &texts::AskAngleB, &texts::AskSideBC},
+// The prompts of each choice from 1 to 5, in its order, as the texts' names,
+// so the table is the same in every language.
+using Text = std::string_view texts::Table::*;
+constexpr Text kPrompts[5][3] = {
+    {&texts::Table::AskSideAB, &texts::Table::AskSideBC, &texts::Table::AskSideCA},
+    {&texts::Table::AskSideAB, &texts::Table::AskAngleB, &texts::Table::AskSideBC},
+    {&texts::Table::AskAngleB, &texts::Table::AskSideBC, &texts::Table::AskSideCA},
+    {&texts::Table::AskAngleB, &texts::Table::AskSideBC, &texts::Table::AskAngleC},
+    {&texts::Table::AskAngleA, &texts::Table::AskAngleB, &texts::Table::AskSideBC},
 };
 
 }  // namespace
@@ -29,9 +30,10 @@ constexpr const std::string_view* kPrompts[5][3] = {
 // menu asks or a script does.
 TRIANGLE_ONE_COPY triangle::Question AskQuestion(Choice choice, Prompts prompts) {
   const int index = static_cast<int>(choice) - 1;
+  const texts::Table& shown = texts::Shown();
   triangle::Question question{choice, {}};
   for (int i = 0; i < 3; ++i) {
-    console::AskReal(prompts == Prompts::kShown ? *kPrompts[index][i] : std::string_view{},
+    console::AskReal(prompts == Prompts::kShown ? shown.*kPrompts[index][i] : std::string_view{},
                      question.given[i]);
   }
   return question;

@@ -7,7 +7,7 @@
 #include "console/console.h"
 #include "dialogue/ask.h"
 #include "dialogue/printed_report.h"
-#include "dialogue/texts.h"
+#include "texts/texts.h"
 #include "triangle/triangle.h"
 
 namespace dialogue {
@@ -18,25 +18,27 @@ constexpr std::int32_t kEndChoice = 6;
 // Flattened: its eight statements are written out in place, with no call
 // between them but the checks' cold ends.
 [[gnu::flatten]] void PrintMenu() {
+  const texts::Table& shown = texts::Shown();
   console::WriteEmptyLine();
-  console::WriteLine(texts::MenuHeading);
-  console::WriteLine(texts::MenuThreeSides);
-  console::WriteLine(texts::MenuTwoSidesIncludedAngle);
-  console::WriteLine(texts::MenuTwoSidesOneAngle);
-  console::WriteLine(texts::MenuTwoAnglesIncludedSide);
-  console::WriteLine(texts::MenuTwoAnglesOneSide);
-  console::WriteLine(texts::MenuEnd);
+  console::WriteLine(shown.MenuHeading);
+  console::WriteLine(shown.MenuThreeSides);
+  console::WriteLine(shown.MenuTwoSidesIncludedAngle);
+  console::WriteLine(shown.MenuTwoSidesOneAngle);
+  console::WriteLine(shown.MenuTwoAnglesIncludedSide);
+  console::WriteLine(shown.MenuTwoAnglesOneSide);
+  console::WriteLine(shown.MenuEnd);
 }
 
 }  // namespace
 
 void RunMenu() {
+  const texts::Table& shown = texts::Shown();
   AppendPageHead();
-  console::WriteLine(texts::Banner);
+  console::WriteLine(shown.Banner);
   PrintedReport report;
   while (true) {
     PrintMenu();
-    const std::optional<std::int32_t> choice = console::AskMenuNumber(texts::MenuPrompt);
+    const std::optional<std::int32_t> choice = console::AskMenuNumber(shown.MenuPrompt);
     if (!choice) {  // input ended: on a terminal the prompt's line is ended too
       console::EndInputLine();
       break;

@@ -3,8 +3,8 @@
 
 #include "console/console.h"
 #include "console/page.h"
-#include "dialogue/texts.h"
 #include "drawing/drawing.h"
+#include "texts/texts.h"
 #include "triangle/triangle.h"
 
 namespace dialogue {
@@ -38,29 +38,30 @@ drawing::FigureText figure;  // NOLINT(cppcoreguidelines-avoid-non-const-global-
 // written.
 [[gnu::flatten]] void PrintedReport::Solved(const triangle::Question& question,
                                             const triangle::Report& report, triangle::Solution solution) {
+  const texts::Table& shown = texts::Shown();
   const triangle::Triangle& t = report.triangle;
   triangle::ReportValues v;
   v.area = report.area;
 
   console::WriteEmptyLine();
   v.angle_a = Degrees(t.A);
-  console::WriteLabelledReal(texts::LabelAngleA, v.angle_a, texts::DegreeSign);
+  console::WriteLabelledReal(shown.LabelAngleA, v.angle_a, shown.DegreeSign);
   v.angle_b = Degrees(t.B);
-  console::WriteLabelledReal(texts::LabelAngleB, v.angle_b, texts::DegreeSign);
+  console::WriteLabelledReal(shown.LabelAngleB, v.angle_b, shown.DegreeSign);
   v.angle_c = Degrees(t.C);
-  console::WriteLabelledReal(texts::LabelAngleC, v.angle_c, texts::DegreeSign);
+  console::WriteLabelledReal(shown.LabelAngleC, v.angle_c, shown.DegreeSign);
   v.side_ab = t.AB;
-  console::WriteLabelledReal(texts::LabelSideAB, v.side_ab, {});
+  console::WriteLabelledReal(shown.LabelSideAB, v.side_ab, {});
   v.side_bc = t.BC;
-  console::WriteLabelledReal(texts::LabelSideBC, v.side_bc, {});
+  console::WriteLabelledReal(shown.LabelSideBC, v.side_bc, {});
   v.side_ca = t.CA;
-  console::WriteLabelledReal(texts::LabelSideCA, v.side_ca, {});
-  console::WriteLabelledReal(texts::LabelArea, v.area, {});
+  console::WriteLabelledReal(shown.LabelSideCA, v.side_ca, {});
+  console::WriteLabelledReal(shown.LabelArea, v.area, {});
   if (console::PageIsOpen()) DrawReport(question, v, solution);
 }
 
 void PrintedReport::NotATriangle(const triangle::Question& question) {
-  console::WriteLine(texts::NotATriangle);
+  console::WriteLine(texts::Shown().NotATriangle);
   if (console::PageIsOpen()) DrawNotATriangle(question);
 }
 

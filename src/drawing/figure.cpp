@@ -18,43 +18,51 @@
 namespace drawing {
 namespace {
 
+using Text = std::string_view PageTexts::*;
+
 struct Given {
-  std::string_view name;
+  Text name;
   bool angle;
 };
 
 // What each choice asks for, in its order.
 constexpr Given kGiven[5][3] = {
-    {{texts::kSideAB, false}, {texts::kSideBC, false}, {texts::kSideCA, false}},
-    {{texts::kSideAB, false}, {texts::kAngleB, true}, {texts::kSideBC, false}},
-    {{texts::kAngleB, true}, {texts::kSideBC, false}, {texts::kSideCA, false}},
-    {{texts::kAngleB, true}, {texts::kSideBC, false}, {texts::kAngleC, true}},
-    {{texts::kAngleA, true}, {texts::kAngleB, true}, {texts::kSideBC, false}},
+    {{&PageTexts::SideAB, false}, {&PageTexts::SideBC, false}, {&PageTexts::SideCA, false}},
+    {{&PageTexts::SideAB, false}, {&PageTexts::AngleB, true}, {&PageTexts::SideBC, false}},
+    {{&PageTexts::AngleB, true}, {&PageTexts::SideBC, false}, {&PageTexts::SideCA, false}},
+    {{&PageTexts::AngleB, true}, {&PageTexts::SideBC, false}, {&PageTexts::AngleC, true}},
+    {{&PageTexts::AngleA, true}, {&PageTexts::AngleB, true}, {&PageTexts::SideBC, false}},
 };
 
 // "<figure><figcaption><b>２辺１角</b> 角 B = 30.00° <span class="x">(30)</span>、
 // 辺 BC = 10.00 ... (2 つの解の 1 つ目)</figcaption>": each given value as
 // the report writes it, and as the shortest decimal of the double typed.
+// The menu's names of the choices from 1 to 5.
+constexpr Text kChoiceNames[5] = {&PageTexts::ThreeSides, &PageTexts::TwoSidesIncludedAngle,
+                                  &PageTexts::TwoSidesOneAngle, &PageTexts::TwoAnglesIncludedSide,
+                                  &PageTexts::TwoAnglesOneSide};
+
 void AddCaption(FigureText& figure, const Question& question, Solution solution, bool same_as_first = false) {
+  const PageTexts& shown = Texts();
   const int index = static_cast<int>(question.choice) - 1;
   TRIANGLE_CHECK(index >= 0 && index < 5);
   figure.Add("<figure>\n<figcaption><b>");
-  figure.Add(texts::kChoiceNames[index]);
+  figure.Add(shown.*kChoiceNames[index]);
   figure.Add("</b> ");
   for (int i = 0; i < 3; ++i) {
-    if (i != 0) figure.Add("、");
-    figure.Add(kGiven[index][i].name);
+    if (i != 0) figure.Add(shown.Between);
+    figure.Add(shown.*kGiven[index][i].name);
     figure.Add(" = ");
     figure.AddReal(question.given[i]);
-    if (kGiven[index][i].angle) figure.Add(texts::kDegreeSign);
+    if (kGiven[index][i].angle) figure.Add(shown.DegreeSign);
     figure.Add(R"( <span class="x">()");
     figure.Add(ShortestText(question.given[i]).View());
     figure.Add(")</span>");
   }
   if (solution != Solution::kOnly) {
     figure.Add(" (");
-    figure.Add(solution == Solution::kFirstOfTwo ? texts::kFirstOfTwo : texts::kSecondOfTwo);
-    if (same_as_first) figure.Add(texts::kSameAsFirst);
+    figure.Add(solution == Solution::kFirstOfTwo ? shown.FirstOfTwo : shown.SecondOfTwo);
+    if (same_as_first) figure.Add(shown.SameAsFirst);
     figure.Add(")");
   }
   figure.Add("</figcaption>\n");
@@ -101,9 +109,9 @@ void AddAligned(FigureText& figure, std::string_view number) {
   } else {
     figure.Add("<tr><th>");
     figure.Add(name);
-    AddAligned(figure, texts::kNotComputed);
+    AddAligned(figure, Texts().NotComputed);
     figure.Add("<td>");
-    AddAligned(figure, texts::kNotComputed);
+    AddAligned(figure, Texts().NotComputed);
     figure.Add("\n");
   }
 }
@@ -131,49 +139,51 @@ struct ReportTexts {
 
 void AddTable(FigureText& figure, const ReportTexts& report, const ReportValues& v,
               const Measures& measures) {
+  const PageTexts& shown = Texts();
   figure.Add("<table><thead>\n<tr><td><th colspan=\"3\">");
-  figure.Add(texts::kPrintedColumn);
+  figure.Add(shown.PrintedColumn);
   figure.Add("<th colspan=\"2\">");
-  figure.Add(texts::kShortestColumn);
+  figure.Add(shown.ShortestColumn);
   figure.Add("\n<tbody>\n");
-  AddRow(figure, texts::kAngleA, report.angle_a, v.angle_a, texts::kDegreeSign);
-  AddRow(figure, texts::kAngleB, report.angle_b, v.angle_b, texts::kDegreeSign);
-  AddRow(figure, texts::kAngleC, report.angle_c, v.angle_c, texts::kDegreeSign);
-  AddRow(figure, texts::kSideAB, report.side_ab, v.side_ab);
-  AddRow(figure, texts::kSideBC, report.side_bc, v.side_bc);
-  AddRow(figure, texts::kSideCA, report.side_ca, v.side_ca);
-  AddRow(figure, texts::kArea, report.area, v.area);
+  AddRow(figure, shown.AngleA, report.angle_a, v.angle_a, shown.DegreeSign);
+  AddRow(figure, shown.AngleB, report.angle_b, v.angle_b, shown.DegreeSign);
+  AddRow(figure, shown.AngleC, report.angle_c, v.angle_c, shown.DegreeSign);
+  AddRow(figure, shown.SideAB, report.side_ab, v.side_ab);
+  AddRow(figure, shown.SideBC, report.side_bc, v.side_bc);
+  AddRow(figure, shown.SideCA, report.side_ca, v.side_ca);
+  AddRow(figure, shown.Area, report.area, v.area);
   figure.Add("<tbody class=\"m\">\n");
-  AddMeasureRow(figure, texts::kPerimeter, measures.perimeter);
-  AddMeasureRow(figure, texts::kHeightA, measures.height_a);
-  AddMeasureRow(figure, texts::kHeightB, measures.height_b);
-  AddMeasureRow(figure, texts::kHeightC, measures.height_c);
-  AddMeasureRow(figure, texts::kInradius, measures.inradius);
-  AddMeasureRow(figure, texts::kCircumradius, measures.circumradius);
+  AddMeasureRow(figure, shown.Perimeter, measures.perimeter);
+  AddMeasureRow(figure, shown.HeightA, measures.height_a);
+  AddMeasureRow(figure, shown.HeightB, measures.height_b);
+  AddMeasureRow(figure, shown.HeightC, measures.height_c);
+  AddMeasureRow(figure, shown.Inradius, measures.inradius);
+  AddMeasureRow(figure, shown.Circumradius, measures.circumradius);
   figure.Add("</table>\n");
 }
 
 void AddWhyNotDrawn(FigureText& figure, Undrawable why) {
+  const PageTexts& shown = Texts();
   figure.Add("<p class=\"why\">");
-  figure.Add(texts::kCannotDraw);
+  figure.Add(shown.CannotDraw);
   switch (why) {
-    case Undrawable::kSideAB: figure.Add(texts::kSideAB); break;
-    case Undrawable::kSideBC: figure.Add(texts::kSideBC); break;
-    case Undrawable::kSideCA: figure.Add(texts::kSideCA); break;
-    case Undrawable::kAngleA: figure.Add(texts::kAngleA); break;
-    case Undrawable::kAngleB: figure.Add(texts::kAngleB); break;
-    case Undrawable::kAngleC: figure.Add(texts::kAngleC); break;
-    case Undrawable::kArea: figure.Add(texts::kAreaNotPositive); break;
+    case Undrawable::kSideAB: figure.Add(shown.SideAB); break;
+    case Undrawable::kSideBC: figure.Add(shown.SideBC); break;
+    case Undrawable::kSideCA: figure.Add(shown.SideCA); break;
+    case Undrawable::kAngleA: figure.Add(shown.AngleA); break;
+    case Undrawable::kAngleB: figure.Add(shown.AngleB); break;
+    case Undrawable::kAngleC: figure.Add(shown.AngleC); break;
+    case Undrawable::kArea: figure.Add(shown.AreaNotPositive); break;
     case Undrawable::kShape:
-    case Undrawable::kNone: figure.Add(texts::kNoShape); break;
+    case Undrawable::kNone: figure.Add(shown.NoShape); break;
   }
   switch (why) {
     case Undrawable::kSideAB:
     case Undrawable::kSideBC:
-    case Undrawable::kSideCA: figure.Add(texts::kNotAPositiveLength); break;
+    case Undrawable::kSideCA: figure.Add(shown.NotAPositiveLength); break;
     case Undrawable::kAngleA:
     case Undrawable::kAngleB:
-    case Undrawable::kAngleC: figure.Add(texts::kNotAnInteriorAngle); break;
+    case Undrawable::kAngleC: figure.Add(shown.NotAnInteriorAngle); break;
     default: break;
   }
   figure.Add("</p>\n");
@@ -203,7 +213,7 @@ void DrawNotATriangle(FigureText& figure, const Question& question) {
   figure.Clear();
   AddCaption(figure, question, Solution::kOnly);
   figure.Add("<p class=\"no\">");
-  figure.Add(texts::kNotATriangle);
+  figure.Add(Texts().NotATriangle);
   figure.Add("</p>\n</figure>\n");
 }
 

@@ -326,11 +326,12 @@ bool PlaceAngleInside(const Frame& frame, int i, double width, Obstacles& obstac
 // with a leader line from its mark.
 PlacedLabel PlaceAngle(const Frame& frame, int i, const ValueText& value, Obstacles& obstacles) {
   const std::string_view text = value.View();
-  const double width = EstimatedWidth(text) + EstimatedWidth(texts::kDegreeSign);
+  const std::string_view degrees = Texts().DegreeSign;
+  const double width = EstimatedWidth(text) + EstimatedWidth(degrees);
   Box box;
   bool crowded = false;
   if (PlaceAngleInside(frame, i, width, obstacles, box, crowded)) {
-    return Taken(obstacles, text, texts::kDegreeSign, box);
+    return Taken(obstacles, text, degrees, box);
   }
 
   const Point vertex = frame.vertices[i], outward = -1 * frame.inward[i];
@@ -343,7 +344,7 @@ PlacedLabel PlaceAngle(const Frame& frame, int i, const ValueText& value, Obstac
       if (ring == 0 && turn == kBesideTheLetter[0]) first = box;
       const Segment leader{frame.marked[i], Nearest(box, frame.marked[i])};
       if (!frame.Contains(middle) && !obstacles.Block(box) && !obstacles.MeetsALabel(leader)) {
-        PlacedLabel label = Taken(obstacles, text, texts::kDegreeSign, box);
+        PlacedLabel label = Taken(obstacles, text, degrees, box);
         label.led = true;
         label.crowded = crowded;
         label.leader = leader;
@@ -352,7 +353,7 @@ PlacedLabel PlaceAngle(const Frame& frame, int i, const ValueText& value, Obstac
       }
     }
   }
-  PlacedLabel label = Taken(obstacles, text, texts::kDegreeSign, first);
+  PlacedLabel label = Taken(obstacles, text, degrees, first);
   label.clear = false;
   label.led = true;
   label.crowded = crowded;

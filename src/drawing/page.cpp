@@ -1,6 +1,11 @@
 // The page around the figures: its head, with the style every figure uses,
 // and its end.
+#include <cstddef>
+#include <initializer_list>
+#include <string_view>
+
 #include "drawing/drawing.h"
+#include "drawing/texts.h"
 
 namespace drawing {
 namespace {
@@ -10,13 +15,7 @@ namespace {
 // A row of the table is its name, then the report's text in two cells (the
 // whole part right-aligned, the rest from the point on left-aligned), the
 // unit, and the shortest decimal in two cells again.
-constexpr std::string_view kHead =
-    "<!DOCTYPE html>\n"
-    "<html lang=\"ja\">\n"
-    "<head>\n"
-    "<meta charset=\"utf-8\">\n"
-    "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
-    "<title>三角形の形</title>\n"
+constexpr std::string_view kStyle =
     "<style>\n"
     "body{font-family:sans-serif;color:#111;background:#fff;max-width:40rem;margin:0 auto;padding:0 1rem}\n"
     "h1{font-size:1.4rem}\n"
@@ -40,16 +39,40 @@ constexpr std::string_view kHead =
     "thead th{font-size:.8rem;color:#555;text-align:center}\n"
     "tbody.m tr:first-child>*{border-top:1px solid #999}\n"
     "@media print{body{max-width:none}figure{border-color:#999}}\n"
-    "</style>\n"
-    "</head>\n"
-    "<body>\n"
-    "<h1>三角形の形</h1>\n";
+    "</style>\n";
+
+// The head in one language: its tag and title set in the parts around the
+// style.
+struct Head {
+  char bytes[2048];
+  std::size_t size;
+};
+
+constexpr Head HeadIn(const PageTexts& texts) {
+  Head head{};
+  head.size = 0;
+  for (const std::string_view part :
+       {std::string_view("<!DOCTYPE html>\n<html lang=\""), texts.LanguageTag,
+        std::string_view("\">\n<head>\n<meta charset=\"utf-8\">\n"
+                         "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>"),
+        texts.Title, std::string_view("</title>\n"), kStyle, std::string_view("</head>\n<body>\n<h1>"),
+        texts.Title, std::string_view("</h1>\n")}) {
+    for (const char c : part) head.bytes[head.size++] = c;
+  }
+  return head;
+}
+
+constexpr Head kJapaneseHead = HeadIn(detail::kJapanese);
+constexpr Head kEnglishHead = HeadIn(detail::kEnglish);
 
 constexpr std::string_view kEnd = "</body>\n</html>\n";
 
 }  // namespace
 
-std::string_view PageOpeningText() { return kHead; }
+std::string_view PageOpeningText() {
+  const Head& head = texts::Spoken() == texts::Language::kEnglish ? kEnglishHead : kJapaneseHead;
+  return {head.bytes, head.size};
+}
 std::string_view PageClosingText() { return kEnd; }
 
 }  // namespace drawing

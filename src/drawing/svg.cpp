@@ -98,7 +98,7 @@ void AddDrawing(FigureText& figure, const Placement& placement, const DrawingLab
   figure.Add("\" height=\"");
   AddCoordinate(figure, view.bottom - view.top);
   figure.Add(R"(" role="img" aria-label=")");
-  figure.Add(texts::kDrawingName);
+  figure.Add(Texts().DrawingName);
   figure.Add("\">\n<polygon points=\"");
   AddPoint(figure, layout.a);
   figure.Add(" ");
