@@ -1,5 +1,5 @@
-// The command line: -h, --help, --version, --draw, --batch, --format, the
-// question's operands and the usage error.
+// The command line: -h, --help, --version, --draw, --lang, --batch, --format,
+// the question's operands and the usage error.
 #include "command_line.h"
 
 #include <cstddef>
@@ -9,6 +9,7 @@
 #include "console/error_line.h"
 #include "console/platform.h"
 #include "scripting/kind.h"
+#include "texts/texts.h"
 
 #ifndef TRIANGLE_VERSION
 #error "The build defines TRIANGLE_VERSION, the project's version"
@@ -17,9 +18,9 @@
 namespace {
 
 constexpr std::string_view kHelp =
-    "Usage: triangle [--draw FILE]\n"
-    "       triangle [--format FORMAT] [--draw FILE] KIND V1 V2 V3\n"
-    "       triangle --batch [--format FORMAT] [--draw FILE] [FILE...]\n"
+    "Usage: triangle [--lang LANG] [--draw FILE]\n"
+    "       triangle [--lang LANG] [--format FORMAT] [--draw FILE] KIND V1 V2 V3\n"
+    "       triangle --batch [--lang LANG] [--format FORMAT] [--draw FILE] [FILE...]\n"
     "and the same for triangle-utf8.\n"
     "\n"
     "Solves a plane triangle ABC. Without operands, in a Japanese dialogue:\n"
@@ -44,6 +45,9 @@ constexpr std::string_view kHelp =
     "                   --format=FORMAT too\n"
     "  --draw FILE      also write FILE, a web page (HTML, UTF-8) that draws\n"
     "                   every triangle; --draw=FILE too\n"
+    "  --lang LANG      the language of the dialogue, its failure reports and\n"
+    "                   the page: ja (Japanese, the default) or en (English);\n"
+    "                   --lang=LANG too\n"
     "  -h, --help       show this text and exit\n"
     "  --version        show the version and exit\n"
     "\n"
@@ -116,7 +120,7 @@ bool AsksForBatch(int argc, const char* const* argv) {
     const std::string_view argument = ArgumentText(argv[i]);
     if (argument == "--") return false;
     if (argument == "--batch") return true;
-    if (argument == "--draw" || argument == "--format") ++i;
+    if (argument == "--draw" || argument == "--format" || argument == "--lang") ++i;
   }
   return false;
 }
@@ -125,6 +129,7 @@ bool AsksForBatch(int argc, const char* const* argv) {
 struct Parsed {
   std::optional<console::PageName> page;
   std::optional<std::string_view> format;
+  std::optional<std::string_view> language;
   bool batch = false;
   std::size_t file_count = 0;
   int question_at = 0;  // the index of the question's kind; 0: none
@@ -162,24 +167,37 @@ Invocation AnswerCommandLine(int argc, const char* const* argv) {
       return {WriteAll(kVersion) ? 0 : 1, {}, {}};
     } else if (argument == "--batch") {
       // read by AsksForBatch
-    } else if ((argument == "--draw" || argument == "--format") && i + 1 < argc) {
+    } else if ((argument == "--draw" || argument == "--format" || argument == "--lang") && i + 1 < argc) {
       ++i;
       const console::PageName value{ArgumentText(argv[i]), i, 0};
       if (argument == "--draw") {
         parsed.page = value;
-      } else {
+      } else if (argument == "--format") {
         parsed.format = value.text;
+      } else {
+        parsed.language = value.text;
       }
     } else if (StartsWith(argument, "--draw=")) {
       const std::size_t offset = std::string_view("--draw=").size();
       parsed.page = console::PageName{ArgumentText(argv[i] + offset), i, offset};
     } else if (StartsWith(argument, "--format=")) {
       parsed.format = ArgumentText(argv[i] + std::string_view("--format=").size());
-    } else if (argument == "--draw" || argument == "--format") {
+    } else if (StartsWith(argument, "--lang=")) {
+      parsed.language = ArgumentText(argv[i] + std::string_view("--lang=").size());
+    } else if (argument == "--draw" || argument == "--format" || argument == "--lang") {
       return UsageErrorSeeHelp("option '", argument, "' requires an argument");
     } else {
       return UsageErrorSeeHelp("unrecognized option '", argument, "'");
     }
+  }
+
+  // Japanese unless asked for another: the program reads no environment
+  // variable, so a script gets the same bytes in every locale.
+  texts::Language language = texts::Language::kJapanese;
+  if (parsed.language && *parsed.language == "en") {
+    language = texts::Language::kEnglish;
+  } else if (parsed.language && *parsed.language != "ja") {
+    return UsageErrorSeeHelp("unknown language '", *parsed.language, "': ja or en");
   }
 
   std::optional<scripting::Script> script;
@@ -207,6 +225,7 @@ Invocation AnswerCommandLine(int argc, const char* const* argv) {
     return UsageErrorSeeHelp("--format needs a question or --batch", {}, {});
   }
 
+  texts::Speak(language);
   if (!parsed.page) return {std::nullopt, std::nullopt, script};
   for (std::size_t f = 0; f < parsed.file_count; ++f) {
     if (console::AreSameFile(files[f], *parsed.page)) {

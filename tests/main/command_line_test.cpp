@@ -12,9 +12,9 @@ namespace testing_support {
 namespace {
 
 const std::string kHelp =
-    "Usage: triangle [--draw FILE]\n"
-    "       triangle [--format FORMAT] [--draw FILE] KIND V1 V2 V3\n"
-    "       triangle --batch [--format FORMAT] [--draw FILE] [FILE...]\n"
+    "Usage: triangle [--lang LANG] [--draw FILE]\n"
+    "       triangle [--lang LANG] [--format FORMAT] [--draw FILE] KIND V1 V2 V3\n"
+    "       triangle --batch [--lang LANG] [--format FORMAT] [--draw FILE] [FILE...]\n"
     "and the same for triangle-utf8.\n"
     "\n"
     "Solves a plane triangle ABC. Without operands, in a Japanese dialogue:\n"
@@ -39,6 +39,9 @@ const std::string kHelp =
     "                   --format=FORMAT too\n"
     "  --draw FILE      also write FILE, a web page (HTML, UTF-8) that draws\n"
     "                   every triangle; --draw=FILE too\n"
+    "  --lang LANG      the language of the dialogue, its failure reports and\n"
+    "                   the page: ja (Japanese, the default) or en (English);\n"
+    "                   --lang=LANG too\n"
     "  -h, --help       show this text and exit\n"
     "  --version        show the version and exit\n"
     "\n"
