@@ -14,6 +14,7 @@
 
 #include "support/child_process.h"
 #include "support/dialogue.h"
+#include "support/english.h"
 
 namespace testing_support {
 namespace {
@@ -50,10 +51,12 @@ class TerminalTest : public ::testing::TestWithParam<Build> {
     }
   }
 
-  // Starts the build with all three standard streams on the terminal and
-  // waits for its first question.
-  ::testing::AssertionResult Start() {
-    child_.emplace(std::vector<std::string>{ProgramPath(GetParam())}, ChildStreams{slave_, slave_, slave_});
+  // Starts the build, after it `options`, with all three standard streams
+  // on the terminal and waits for its first question.
+  ::testing::AssertionResult Start(const std::vector<std::string>& options = {}) {
+    std::vector<std::string> command{ProgramPath(GetParam())};
+    command.insert(command.end(), options.begin(), options.end());
+    child_.emplace(command, ChildStreams{slave_, slave_, slave_});
     if (child_->WaitUntilReadingInput(deadline_)) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "the program never asked for input";
   }
@@ -148,6 +151,29 @@ TEST_P(TerminalTest, CtrlDAtTheMenuEndsTheRunWithStatusZero) {
   ASSERT_EQ(settings_.c_cc[VEOF], '\x04') << "a new terminal is expected to take Ctrl-D for the end of input";
   ASSERT_TRUE(Start());
   ASSERT_EQ(Screen(), WithOutputCrLf(Encode(build, Banner() + Menu())));
+  ASSERT_NO_FATAL_FAILURE(EndWith("\x04"));
+  EXPECT_EQ(Screen(), WithOutputCrLf("\r\n"));
+}
+
+// In English, the same screens with the English texts, and the same line
+// end after Ctrl-D.
+TEST_P(TerminalTest, EnglishDialogueOnACookedTerminal) {
+  const Build build = GetParam();
+  ASSERT_NO_FATAL_FAILURE(OpenTerminal(/*raw=*/false));
+  ASSERT_TRUE(Start({kEnglish}));
+  ASSERT_EQ(Screen(), WithOutputCrLf(Encode(build, EnglishBanner() + EnglishMenu())));
+
+  ASSERT_TRUE(TypeAndWait("1\r"));
+  ASSERT_EQ(Screen(), "1\r\n" + Encode(build, "Side AB ? "));
+  ASSERT_TRUE(TypeAndWait("3\r"));
+  ASSERT_EQ(Screen(), "3\r\n" + Encode(build, "Side BC ? "));
+  ASSERT_TRUE(TypeAndWait("4\r"));
+  ASSERT_EQ(Screen(), "4\r\n" + Encode(build, "Side CA ? "));
+  ASSERT_TRUE(TypeAndWait("5\r"));
+  const std::string report =
+      EnglishReport(" 53.13", " 90.00", " 36.87", "  3.00", "  4.00", "  5.00", "  6.00") + EnglishMenu();
+  ASSERT_EQ(Screen(), "5\r\n" + WithOutputCrLf(Encode(build, report)));
+
   ASSERT_NO_FATAL_FAILURE(EndWith("\x04"));
   EXPECT_EQ(Screen(), WithOutputCrLf("\r\n"));
 }
