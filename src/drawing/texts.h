@@ -21,7 +21,7 @@ struct PageTexts {
 
 namespace detail {
 
-#define PAGE_TEXT(name, text) .name = text,
+#define PAGE_TEXT(name, text) .name = (text),
 inline constexpr PageTexts kJapanese = {
 #include "drawing/japanese.def"
 };

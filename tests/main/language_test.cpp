@@ -150,7 +150,9 @@ TEST_P(EnglishDialogueTest, OtherLanguageIsAUsageError) {
     SCOPED_TRACE(::testing::PrintToString(options));
     const RunResult result = RunProgram(Command(build, options), "1\r\n3\r\n4\r\n5\r\n6\r\n");
     EXPECT_EQ(result.output, "");
-    EXPECT_EQ(result.errors, program + ": " + message + " (see '" + program + " --help')\n");
+    const std::string line =
+        std::string(program).append(": ").append(message).append(" (see '").append(program);
+    EXPECT_EQ(result.errors, line + " --help')\n");
     EXPECT_EQ(result.exit_status, 2);
   }
 }
