@@ -15,10 +15,12 @@ namespace {
 
 constexpr std::int32_t kEndChoice = 6;
 
-// Flattened: its eight statements are written out in place, with no call
-// between them but the checks' cold ends.
-[[gnu::flatten]] void PrintMenu() {
-  const texts::Table& shown = texts::Shown();
+// The menu in one language: its eight statements written out in place,
+// with no call between them but the checks' cold ends, and its texts' sizes
+// known to each copy.
+template <texts::Language kLanguage>
+[[gnu::flatten]] void PrintMenuIn() {
+  const texts::Table& shown = texts::kInEncoding[static_cast<int>(kLanguage)];
   console::WriteEmptyLine();
   console::WriteLine(shown.MenuHeading);
   console::WriteLine(shown.MenuThreeSides);
@@ -27,6 +29,14 @@ constexpr std::int32_t kEndChoice = 6;
   console::WriteLine(shown.MenuTwoAnglesIncludedSide);
   console::WriteLine(shown.MenuTwoAnglesOneSide);
   console::WriteLine(shown.MenuEnd);
+}
+
+void PrintMenu() {
+  if (texts::Spoken() == texts::Language::kEnglish) {
+    PrintMenuIn<texts::Language::kEnglish>();
+  } else {
+    PrintMenuIn<texts::Language::kJapanese>();
+  }
 }
 
 }  // namespace

@@ -29,16 +29,17 @@ drawing::FigureText figure;  // NOLINT(cppcoreguidelines-avoid-non-const-global-
   console::AppendToPage(figure.View());
 }
 
-}  // namespace
-
-// Flattened: the report's eight statements, the reals' writer included, are
-// written out in place. Each angle is converted just before its line, so
-// that a conversion that faults leaves the lines before it written; the
-// page's figure takes the very values the report wrote, once they are all
-// written.
-[[gnu::flatten]] void PrintedReport::Solved(const triangle::Question& question,
-                                            const triangle::Report& report, triangle::Solution solution) {
-  const texts::Table& shown = texts::Shown();
+// The report's eight statements in one language, the reals' writer
+// included, written out in place: a copy a language, which knows its texts'
+// sizes, so that each line is put in one piece. Each angle is converted
+// just before its line, so that a conversion that faults leaves the lines
+// before it written; the page's figure takes the very values the report
+// wrote, once they are all written.
+template <texts::Language kLanguage>
+[[gnu::always_inline]] inline void PrintReportIn(const triangle::Question& question,
+                                                 const triangle::Report& report,
+                                                 triangle::Solution solution) {
+  const texts::Table& shown = texts::kInEncoding[static_cast<int>(kLanguage)];
   const triangle::Triangle& t = report.triangle;
   triangle::ReportValues v;
   v.area = report.area;
@@ -58,6 +59,17 @@ drawing::FigureText figure;  // NOLINT(cppcoreguidelines-avoid-non-const-global-
   console::WriteLabelledReal(shown.LabelSideCA, v.side_ca, {});
   console::WriteLabelledReal(shown.LabelArea, v.area, {});
   if (console::PageIsOpen()) DrawReport(question, v, solution);
+}
+
+}  // namespace
+
+[[gnu::flatten]] void PrintedReport::Solved(const triangle::Question& question,
+                                            const triangle::Report& report, triangle::Solution solution) {
+  if (texts::Spoken() == texts::Language::kEnglish) {
+    PrintReportIn<texts::Language::kEnglish>(question, report, solution);
+  } else {
+    PrintReportIn<texts::Language::kJapanese>(question, report, solution);
+  }
 }
 
 void PrintedReport::NotATriangle(const triangle::Question& question) {
