@@ -9,9 +9,9 @@ STARTUP_TO_FLOOR = 1.3  # start-up instructions, times the floor's
 HEAP_ALLOCATIONS = 0  # in a dialogue, on the session that only picks 6 and on 10,000 solves
 
 # The batch's user-space instructions a question, as `bench/batch.sh
-# --instructions build/release` printed them on commit cf7aeeb (10,000
+# --instructions build/release` printed them on commit 27280b7 (10,000
 # questions, less a run on no question; triangle-utf8 and triangle alike).
-BATCH_INSTRUCTIONS_PER_QUESTION = {"json": 9_010, "csv": 8_759}
+BATCH_INSTRUCTIONS_PER_QUESTION = {"json": 9_056, "csv": 8_759}
 BATCH_TOLERANCE = 0.10  # either way
 
 # Timed, measured by hand: they move with the machine and stay out of CI.
