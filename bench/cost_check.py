@@ -24,6 +24,7 @@ BUILD_DIR is an optimised build (Release) holding `triangle` and
 were built, else bench/floor.cpp compiled here with the build's compiler.
 """
 
+import hashlib
 import os
 import shutil
 import subprocess
@@ -41,8 +42,8 @@ from dialogue_counts import per
 HERE = os.path.dirname(os.path.abspath(__file__))
 SOURCE = os.path.dirname(HERE)
 SOLVES = 10_000
-MIXED_SEED = 7  # bench/run.sh's callgrind session
-VALID_SEED = 11
+MIXED_SEED_KIND, MIXED_SEED = "mixed", 7  # bench/run.sh's callgrind sessions
+VALID_SEED_KIND, VALID_SEED = "valid", 11
 BATCH_QUESTIONS = 10_000  # as bench/batch.sh --instructions counts them
 
 # The dialogue's languages: the options that choose each.
@@ -144,10 +145,16 @@ def check_batch(check, build, work):
                          low <= count.per_question <= high)
 
 
-def write_sessions(work):
+def write_sessions(check, work):
+    """The callgrind sessions, which must be the bytes the figures were
+    counted on, and the session that only picks 6."""
     paths = {"mixed": f"{work}/mixed.txt", "valid": f"{work}/valid.txt", "only_end": f"{work}/only-6.txt"}
-    sessions.write_session(paths["mixed"], "mixed", SOLVES, MIXED_SEED)
-    sessions.write_session(paths["valid"], "valid", SOLVES, VALID_SEED)
+    for kind, seed in ((MIXED_SEED_KIND, MIXED_SEED), (VALID_SEED_KIND, VALID_SEED)):
+        sessions.write_session(paths[kind], kind, SOLVES, seed)
+        with open(paths[kind], "rb") as session:
+            digest = hashlib.sha256(session.read()).hexdigest()
+        check.figure(f"session {kind}, seed {seed}: SHA-256", digest[:8], "as bench/aims.py has it",
+                     digest == aims.SESSION_SHA256[(kind, seed)])
     sessions.write_only_end(paths["only_end"])
     return paths
 
@@ -155,7 +162,8 @@ def write_sessions(work):
 def main(argv):
     sys.stdout.reconfigure(line_buffering=True)
     if len(argv) != 1:
-        sys.exit(__doc__.rsplit("\n\n", 2)[1])
+        print("usage: bench/cost_check.py BUILD_DIR", file=sys.stderr)
+        return 2
     build = os.path.abspath(argv[0])
     program = f"{build}/triangle"
     for binary in (program, f"{build}/triangle-utf8"):
@@ -170,7 +178,7 @@ def main(argv):
         floor, floor_source = floor_program(build, work)
         print(f"cost check of {build}: callgrind and memcheck, no timing; floor: {floor_source}")
         check = Check()
-        paths = write_sessions(work)
+        paths = write_sessions(check, work)
         for language, options in LANGUAGES.items():
             available = language_available(program, options, paths["only_end"], work)
             if available is None:
