@@ -20,7 +20,9 @@ and NO_GNU_TIME.
 
 import argparse
 import os
+import random
 import shutil
+import string
 import subprocess
 import sys
 import tempfile
@@ -258,10 +260,22 @@ def inspect_linking(figures):
 
 def make_work_dir():
     """The program writes some 43 MB per 100,000 solves: keep it in memory
-    when the machine has a tmpfs, so that write-back to a disk adds no noise."""
+    when the machine has a tmpfs, so that write-back to a disk adds no noise.
+    The folder's name is as long as mktemp's, triangle-bench.XXXXXX: the
+    floor's start-up count moves by a few instructions with the length of
+    its argument, a path in the folder."""
     if not os.environ.get("TMPDIR") and os.path.isdir("/dev/shm") and os.access("/dev/shm", os.W_OK):
-        return tempfile.mkdtemp(prefix="triangle-bench.", dir="/dev/shm")
-    return tempfile.mkdtemp(prefix="triangle-bench.")
+        parent = "/dev/shm"
+    else:
+        parent = tempfile.gettempdir()
+    alphabet = string.ascii_letters + string.digits
+    while True:
+        path = f"{parent}/triangle-bench.{''.join(random.choices(alphabet, k=6))}"
+        try:
+            os.mkdir(path, 0o700)
+            return path
+        except FileExistsError:
+            continue
 
 
 def from_environment(name, default):
