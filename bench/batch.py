@@ -433,29 +433,50 @@ def timed_mode(build, settings, work):
     print_aims(contenders, growth, questions)
 
 
-def instructions_mode(build, settings, work):
-    """Counts each batch mode's user-space instructions per question, less
-    those of a run on no question, with callgrind. Under valgrind the x87
-    unit computes with 64-bit doubles and its faults do not trap, so the
-    outputs are not looked at: only the counts are."""
-    if not shutil.which("valgrind"):
-        sys.exit("batch: valgrind is missing (apt-get install valgrind)")
-    questions = write_question_sets(work, settings.questions, settings.seed)
+@dataclass
+class InstructionCount:
+    name: str
+    format: str
+    per_question: float | None = None
+    startup: int | None = None
+    skipped: str = ""  # why it was not counted
+
+
+def count_instructions(build, questions, work):
+    """Each batch mode's user-space instructions per question, less those of
+    a run on no question, with callgrind. Under valgrind the x87 unit
+    computes with 64-bit doubles and its faults do not trap, so the outputs
+    are not looked at: only the counts are."""
     empty = f"{work}/empty.txt"
     open(empty, "wb").close()
-    print(f"questions: {questions.count:,}, user-space instructions less a run on no question (callgrind)")
+    counts = []
     for contender in batch_contenders(build, questions):
+        count = InstructionCount(contender.name, contender.format)
+        counts.append(count)
         probe = batch_runs.run(contender.argv, questions.small, f"{work}/probe.out")
         if unavailable(probe):
-            print(f"{contender.name:40} not available (unrecognized option)")
+            count.skipped = "not available (unrecognized option)"
             continue
         total = batch_runs.callgrind_instructions(contender.argv, questions.batch, f"{work}/callgrind.out")
         start = batch_runs.callgrind_instructions(contender.argv, empty, f"{work}/callgrind.out")
         if total is None or start is None:
-            print(f"{contender.name:40} not counted (callgrind wrote no counts)")
+            count.skipped = "not counted (callgrind wrote no counts)"
             continue
-        print(f"{contender.name:40} {(total - start) / questions.count:10,.0f} instructions per question "
-              f"(start-up {start:,})")
+        count.per_question, count.startup = (total - start) / questions.count, start
+    return counts
+
+
+def instructions_mode(build, settings, work):
+    if not shutil.which("valgrind"):
+        sys.exit("batch: valgrind is missing (apt-get install valgrind)")
+    questions = write_question_sets(work, settings.questions, settings.seed)
+    print(f"questions: {questions.count:,}, user-space instructions less a run on no question (callgrind)")
+    for count in count_instructions(build, questions, work):
+        if count.skipped:
+            print(f"{count.name:40} {count.skipped}")
+        else:
+            print(f"{count.name:40} {count.per_question:10,.0f} instructions per question "
+                  f"(start-up {count.startup:,})")
 
 
 def parse_settings(argv):

@@ -87,12 +87,14 @@ def peak_kib(time_path, argv, input_path, output_path, env=None, layout=()):
     return int(words[-1]) if words and words[-1].isdigit() else None
 
 
-def callgrind_instructions(argv, input_path, output_path, env=None):
-    """The user-space instructions of argv <input_path, counted by callgrind."""
+def callgrind_instructions(argv, input_path, output_path, env=None, options=()):
+    """The user-space instructions of argv <input_path, counted by callgrind
+    (with the further valgrind options), whose profile is left in
+    output_path + ".callgrind"."""
     counts = output_path + ".callgrind"
     if os.path.exists(counts):
         os.unlink(counts)
-    valgrind = ["valgrind", "--tool=callgrind", f"--callgrind-out-file={counts}"]
+    valgrind = ["valgrind", "--tool=callgrind", f"--callgrind-out-file={counts}", *options]
     run(valgrind + list(argv), input_path, output_path, env)
     if not os.path.exists(counts):
         return None
