@@ -1,11 +1,12 @@
-// What the Wine tests share: a path as the Windows programs name it, and the
+// What the Wine tests share: a path as the Windows programs name it, the
 // Linux programs of the same build, whose bytes the Windows programs' are
-// held to.
+// held to, and a text with a part replaced, as where the two name a file.
 #pragma once
 
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "support/encoding.h"
 
@@ -26,6 +27,14 @@ inline std::string WindowsPath(const std::filesystem::path& path) {
 /// The Linux program of `build`'s encoding.
 inline std::string LinuxProgram(Build build) {
   return build == Build::kCp932 ? TRIANGLE_LINUX_CP932 : TRIANGLE_LINUX_UTF8;
+}
+
+/// `text` with each `from` replaced by `to`.
+inline std::string Replaced(std::string text, std::string_view from, std::string_view to) {
+  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+    text.replace(at, from.size(), to);
+  }
+  return text;
 }
 
 }  // namespace testing_support

@@ -22,6 +22,7 @@
 #include "support/child_process.h"
 #include "support/descriptors.h"
 #include "support/dialogue.h"
+#include "windows/english_dialogue.h"
 
 namespace testing_support {
 namespace {
@@ -78,11 +79,12 @@ class ConsoleSession {
  public:
   explicit ConsoleSession(std::string launcher) : launcher_(std::move(launcher)) {}
 
-  // Starts `program`. Now and then Wine cannot lay out a new process's memory
+  // Starts `program` with `arguments`. Now and then Wine cannot lay out a new process's memory
   // and ends at once, saying so on its err:virtual channel; such a start is
   // made again, three tries in all. True once the program has shown
   // something or has ended on its own.
-  ::testing::AssertionResult Start(const std::string& program) {
+  ::testing::AssertionResult Start(const std::string& program,
+                                   const std::vector<std::string>& arguments = {}) {
     for (int attempt = 0; attempt < 3; ++attempt) {
       child_.reset();
       screen_.clear();
@@ -90,8 +92,10 @@ class ConsoleSession {
       if (!OpenTerminal()) return ::testing::AssertionFailure() << "no terminal";
       error_pipe_.emplace();
       SetDescriptorFlags(error_pipe_->read_end.Get(), /*non_blocking=*/true);
-      child_.emplace(std::vector<std::string>{launcher_, program},
-                     ChildStreams{slave_.Get(), slave_.Get(), error_pipe_->write_end.Get()}, UseUtf8Locale);
+      std::vector<std::string> command{launcher_, program};
+      command.insert(command.end(), arguments.begin(), arguments.end());
+      child_.emplace(command, ChildStreams{slave_.Get(), slave_.Get(), error_pipe_->write_end.Get()},
+                     UseUtf8Locale);
       error_pipe_->write_end.Close();
       while (!deadline_.Passed() && !Read() &&
              !child_->WaitForExit(Deadline(std::chrono::milliseconds(10)))) {
@@ -211,6 +215,34 @@ TEST_P(WindowsConsoleTest, CtrlZThenEnterAtTheMenuEndsTheRunWithStatusZero) {
   // The console's echo, then the line end that ends the prompt's line on a
   // console, and nothing after it.
   EXPECT_EQ(session_->ScreenUntil("^Z\r\n\r\n"), "^Z\r\n\r\n");
+  EXPECT_EQ(session_->Errors(), "");
+}
+
+// The English texts too: triangle-utf8.exe's degree sign reaches the console
+// as U+00B0, where its UTF-8 bytes as the code page's would be "┬░", and
+// triangle.exe's CP932 bytes 0x81 0x8B show as the code page has them, "üï".
+TEST_P(WindowsConsoleTest, EnglishIsShownInTheProgramsEncoding) {
+  const Build build = GetParam();
+  ASSERT_TRUE(session_->Start(ProgramPath(build), {"--lang=en"}));
+  const std::string first_screen = OnTheConsole(build, EnglishFirstScreen());
+  ASSERT_EQ(session_->ScreenUntil(first_screen), first_screen);
+
+  const struct {
+    std::string_view keys;
+    std::string shown;  // after the echo of the keys
+  } answers[] = {
+      {"1\r", "Side AB ? "},
+      {"3\r", "Side BC ? "},
+      {"4\r", "Side CA ? "},
+      {"5\r", EnglishReport345() + EnglishMenu()},
+  };
+  for (const auto& answer : answers) {
+    ASSERT_TRUE(session_->Type(answer.keys));
+    const std::string expected = std::string(answer.keys) + "\n" + OnTheConsole(build, answer.shown);
+    ASSERT_EQ(session_->ScreenUntil(expected), expected);
+  }
+  ASSERT_TRUE(session_->Type("6\r"));
+  EXPECT_EQ(session_->ExitStatus(), 0);
   EXPECT_EQ(session_->Errors(), "");
 }
 

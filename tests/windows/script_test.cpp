@@ -84,14 +84,6 @@ RunOptions WithArguments(std::vector<std::string> arguments) {
   return options;
 }
 
-// `text` with each `from` replaced by `to`.
-std::string Replaced(std::string text, std::string_view from, std::string_view to) {
-  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-    text.replace(at, from.size(), to);
-  }
-  return text;
-}
-
 // A file name as a JSON string's characters: a backslash escaped.
 std::string InJson(std::string_view name) { return Replaced(std::string(name), "\\", "\\\\"); }
 

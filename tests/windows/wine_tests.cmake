@@ -45,8 +45,8 @@ ExternalProject_Add(windows_programs
     INSTALL_COMMAND ""
     DEPENDS make_texts)
 
-add_executable(windows_tests windows/console_test.cpp windows/page_test.cpp windows/program_name_test.cpp
-                             windows/script_test.cpp windows/windows_test.cpp)
+add_executable(windows_tests windows/console_test.cpp windows/english_test.cpp windows/page_test.cpp
+                             windows/program_name_test.cpp windows/script_test.cpp windows/windows_test.cpp)
 target_link_libraries(windows_tests PRIVATE test_support GTest::gtest_main)
 # The page and script tests hold the Windows programs' pages and records to
 # those of this build's Linux programs.
