@@ -2,11 +2,12 @@
 //
 // Every figure fits its buffer: the fixed texts of the largest (a drawn
 // report of choice 3, the second of two that is the first again) come to
-// some 1,500 bytes, and its 19 reals (3 given, 7 in the table and 6 labels,
-// 6 measures; at most kRealTextRoom bytes each), 16 shortest decimals (3
-// given, 13 in the table; at most kShortestRoom each) and at most 70
-// coordinates (the polygon, the marks, the altitude and its extension, 9
-// labels and 3 leaders, the view; at most 24 each) to under 3,200 more.
+// some 1,500 bytes (60 more in English), and its 19 reals (3 given, 7 in
+// the table and 6 labels, 6 measures; at most kRealTextRoom bytes each), 16
+// shortest decimals (3 given, 13 in the table; at most kShortestRoom each)
+// and at most 70 coordinates (the polygon, the marks, the altitude and its
+// extension, 9 labels and 3 leaders, the view; at most 24 each) to under
+// 3,200 more.
 #include <string_view>
 
 #include "check/check.h"

@@ -1,6 +1,6 @@
 // The figures' texts: the report's reals as the report writes them, the
 // caption of each choice, the figures without a drawing, and the largest
-// figure whole in its buffer.
+// figure whole in its buffer, in each language.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "drawing/drawing.h"
+#include "texts/texts.h"
 
 namespace drawing {
 namespace {
@@ -202,11 +203,20 @@ TEST(FigureTest, UndrawableReportSaysWhyAndHasNoPolygon) {
             std::string::npos);
 }
 
+// The page's texts in `language` while it lives, then Japanese again.
+class Speaking {
+ public:
+  explicit Speaking(texts::Language language) { texts::Speak(language); }
+  Speaking(const Speaking&) = delete;
+  Speaking& operator=(const Speaking&) = delete;
+  ~Speaking() { texts::Speak(texts::Language::kJapanese); }
+};
+
 // The longest texts a drawn figure can hold: sides just below 2^120, where
 // the report still writes every digit, negative given values, an area that
 // the report writes in its exponent form, and the second of two that is
 // the first again; equilateral, and a needle whose three angles are led out
-// to their labels.
+// to their labels. English's names and notes are the longer in bytes.
 TEST(FigureTest, LargestFigureFitsWhole) {
   constexpr double kSide = 1.3e36;
   const struct {
@@ -217,25 +227,38 @@ TEST(FigureTest, LargestFigureFitsWhole) {
       {"equilateral", {60, 60, 60, kSide, kSide, kSide, 7.3e71}, 0},
       {"needle", {179.98, 0.01, 0.01, kSide, 2 * kSide * 0.99999999, kSide, 3.1e68}, 3},
   };
-  for (const auto& [name, values, leaders] : cases) {
-    SCOPED_TRACE(name);
-    FigureText figure;
-    const Question question{Choice::kTwoSidesOneAngle, {-1.3e36, -1.3e36, -1.3e36}};
-    DrawReport(figure, question, values, Solution::kFirstOfTwo);
-    DrawReport(figure, question, values, Solution::kSecondOfTwo);
-    const std::string text = Text(figure);
-    EXPECT_NE(text.find("<polygon"), std::string::npos);
-    EXPECT_NE(text.find("1 つ目と表示の桁まで同じ三角形"), std::string::npos);
-    EXPECT_NE(text.find(">1300000000000000070000000000000000000.00</text>"), std::string::npos);
-    EXPECT_NE(text.find("<tr><th>C からの高さ<td>"), std::string::npos);
-    const std::size_t lead = text.find(R"(<path class="lead" d=")");
-    EXPECT_EQ(lead == std::string::npos
-                  ? 0
-                  : std::count(text.begin() + static_cast<std::ptrdiff_t>(lead),
-                               text.begin() + static_cast<std::ptrdiff_t>(text.find("/>", lead)), 'M'),
-              leaders);
-    EXPECT_TRUE(text.ends_with("</table>\n</figure>\n"));
-    EXPECT_LT(text.size(), FigureText::kCapacity / 2) << text.size();
+  const struct {
+    const char* tag = nullptr;
+    texts::Language language;
+    std::string_view same_as_first;
+    std::string_view height_c_row;
+  } languages[] = {
+      {"ja", texts::Language::kJapanese, "1 つ目と表示の桁まで同じ三角形", "<tr><th>C からの高さ<td>"},
+      {"en", texts::Language::kEnglish, "the same triangle as the first to the printed digits",
+       "<tr><th>Height from C<td>"},
+  };
+  for (const auto& [tag, language, same_as_first, height_c_row] : languages) {
+    const Speaking speaking(language);
+    for (const auto& [name, values, leaders] : cases) {
+      SCOPED_TRACE(::testing::Message() << name << ", " << tag);
+      FigureText figure;
+      const Question question{Choice::kTwoSidesOneAngle, {-1.3e36, -1.3e36, -1.3e36}};
+      DrawReport(figure, question, values, Solution::kFirstOfTwo);
+      DrawReport(figure, question, values, Solution::kSecondOfTwo);
+      const std::string text = Text(figure);
+      EXPECT_NE(text.find("<polygon"), std::string::npos);
+      EXPECT_NE(text.find(same_as_first), std::string::npos);
+      EXPECT_NE(text.find(">1300000000000000070000000000000000000.00</text>"), std::string::npos);
+      EXPECT_NE(text.find(height_c_row), std::string::npos);
+      const std::size_t lead = text.find(R"(<path class="lead" d=")");
+      EXPECT_EQ(lead == std::string::npos
+                    ? 0
+                    : std::count(text.begin() + static_cast<std::ptrdiff_t>(lead),
+                                 text.begin() + static_cast<std::ptrdiff_t>(text.find("/>", lead)), 'M'),
+                leaders);
+      EXPECT_TRUE(text.ends_with("</table>\n</figure>\n"));
+      EXPECT_LT(text.size(), FigureText::kCapacity / 2) << text.size();
+    }
   }
 }
 

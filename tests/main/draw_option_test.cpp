@@ -1,11 +1,11 @@
 // --draw FILE: the page the run's triangles are drawn on. Its exact bytes for
-// sessions of every kind of figure, against pages checked in and looked at in
-// a browser; a dialogue that is byte for byte the one without the option; a
-// page that cannot be opened, or that is a standard stream's own file, a
-// usage error before the dialogue; a closed standard stream, which the page
-// never stands in for; a page that cannot be written later, which leaves the
-// dialogue alone and is named at the end; and the page's file, its mode and
-// its writes.
+// sessions of every kind of figure, in Japanese and in English, against pages
+// checked in and looked at in a browser; a dialogue that is byte for byte the
+// one without the option; a page that cannot be opened, or that is a standard
+// stream's own file, a usage error before the dialogue; a closed standard
+// stream, which the page never stands in for; a page that cannot be written
+// later, which leaves the dialogue alone and is named at the end; and the
+// page's file, its mode and its writes.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -89,17 +89,32 @@ RunOptions Drawing(const fs::path& page) {
 class DrawOptionTest : public ::testing::TestWithParam<Build> {};
 
 // The page is UTF-8 whatever the program's encoding, so both builds write
-// the same bytes. TRIANGLE_WRITE_EXPECTED_PAGES=1 writes the expected pages
-// anew from the UTF-8 build, to be looked at before they are checked in.
+// the same bytes; in English too, whose page has every kind of figure of
+// the Japanese one. TRIANGLE_WRITE_EXPECTED_PAGES=1 writes the expected
+// pages anew from the UTF-8 build, to be looked at before they are checked
+// in.
 TEST_P(DrawOptionTest, PageOfEachSessionIsExactlyTheExpectedOne) {
   const Build build = GetParam();
   ScratchFolder folder;
-  for (const auto& [name, input] :
-       {std::pair{"every_figure", kEveryFigure}, {"extreme_sizes", kExtremeSizes}, {"needles", kNeedles}}) {
+  const struct {
+    const char* name;
+    std::string_view input;
+    std::vector<std::string> language;
+  } sessions[] = {
+      {"every_figure", kEveryFigure, {}},
+      {"extreme_sizes", kExtremeSizes, {}},
+      {"needles", kNeedles, {}},
+      {"english", kEveryFigure, {"--lang=en"}},
+  };
+  for (const auto& [name, input, language] : sessions) {
     SCOPED_TRACE(name);
     const fs::path page = folder.Path() / "page.html";
-    const RunResult drawn = RunSession(build, input, Drawing(page));
-    const RunResult plain = RunSession(build, input);
+    RunOptions options = Drawing(page);
+    options.arguments.insert(options.arguments.begin(), language.begin(), language.end());
+    RunOptions plain_options;
+    plain_options.arguments = language;
+    const RunResult drawn = RunSession(build, input, options);
+    const RunResult plain = RunSession(build, input, plain_options);
     EXPECT_EQ(drawn.exit_status, 0);
     EXPECT_EQ(drawn.errors, "");
     EXPECT_EQ(drawn.output, plain.output);

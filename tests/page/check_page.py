@@ -4,19 +4,22 @@
     check_page.py structure --utf8 PROGRAM --cp932 PROGRAM [--keep DIR]
     check_page.py rendering --utf8 PROGRAM [--keep DIR]
 
-Each session runs the built programs with --draw and reads the page back.
+Each session runs the built programs with --draw, in Japanese (the
+default) and in English (--lang=en), and reads the page back.
 
 structure: both programs write the same page; it parses as HTML5 with
 html5lib's strict parser, also when the run ended in the failure report
-and the page stops after its last figure; it is UTF-8, lang="ja" and
-self-contained (no script, nothing loaded from elsewhere); it has one figure
-for each report or refusal the dialogue prints, in its order, and each
-report's table holds the values the dialogue printed; each <svg> parses as
-XML and holds one polygon A, B, C with B and C on one horizontal line, B on
-the left, A above, and sides in the ratios of the printed ones; each letter
-stands by its own vertex, each length just outside its own side, and each
-angle in its own corner of the triangle or outside with a leader line from
-inside the angle.
+and the page stops after its last figure; it is UTF-8, in its language's
+lang and self-contained (no script, nothing loaded from elsewhere); an
+English page holds no character beyond ASCII but the degree sign and the
+dash, a Japanese one not the dialogue's degree sign; it has one figure for
+each report or refusal the dialogue prints, in its order, and each report's
+table holds the values the dialogue printed, under the dialogue's names;
+each <svg> parses as XML and holds one polygon A, B, C with B and C on one
+horizontal line, B on the left, A above, and sides in the ratios of the
+printed ones; each letter stands by its own vertex, each length just
+outside its own side, and each angle in its own corner of the triangle or
+outside with a leader line from inside the angle.
 
 rendering: headless Chromium renders each session's page, and in the
 screenshot every drawn triangle's outline is found by its stroke colour:
@@ -52,7 +55,7 @@ SVG = "{http://www.w3.org/2000/svg}"
 # What a figure shows.
 DRAWN = "drawn"  # a report with its triangle
 UNDRAWABLE = "undrawable"  # a report whose values form no triangle to draw
-REFUSED = "refused"  # 三角形になりません
+REFUSED = "refused"  # 三角形になりません, Not a triangle
 
 
 class Session:
@@ -81,6 +84,9 @@ SESSIONS = [
     ),
     Session("choice 1 refused, sides 1 2 3", "1\n1\n2\n3\n6\n", [REFUSED]),
     Session("choice 4 undrawable, 100 10 100", "4\n100\n10\n100\n6\n", [UNDRAWABLE]),
+    # Sides that close, and an angle B beyond 180°: the reason names the
+    # angle and its range.
+    Session("choice 2 undrawable, 3 200 4", "2\n3\n200\n4\n6\n", [UNDRAWABLE]),
     Session(
         "every kind in one run",
         "1\n3\n4\n5\n1\n1\n2\n3\n4\n100\n10\n100\n3\n30\n10\n6\n6\n",
@@ -91,12 +97,64 @@ SESSIONS = [
     Session("failure report after one figure", "1\n3\n4\n5\n1\n0\n0\n0\n", [DRAWN], ends_in_failure=True),
 ]
 
-# The report's lines, in its order, as the figure's table names them.
-REPORT_NAMES = ["角 A", "角 B", "角 C", "辺 AB", "辺 BC", "辺 CA", "面積"]
-NOT_A_TRIANGLE = "三角形になりません"
-SECOND_OF_TWO = "2 つの解の 2 つ目"
-SAME_AS_FIRST = "1 つ目と表示の桁まで同じ三角形"
+# The report's values, in its order, by what they measure.
+REPORT_VALUES = ["A", "B", "C", "AB", "BC", "CA", "area"]
 PAGE_END = "</body>\n</html>\n"
+
+# The dialogue's degree sign in Japanese, and the page's own.
+JAPANESE_DEGREE = "゜"
+PAGE_DEGREE = "°"
+
+
+class Language:
+    """What a page and its dialogue say in one language: the report's names
+    in its order, as the dialogue and the figure's table give them, the
+    texts the checks look for, and what the page must never hold."""
+
+    def __init__(self, tag, options, report_names, not_a_triangle, second_of_two, same_as_first, cannot_draw,
+                 dialogue_degree, stray, stray_named):
+        self.tag = tag
+        self.options = options
+        self.report_names = report_names
+        self.not_a_triangle = not_a_triangle
+        self.second_of_two = second_of_two
+        self.same_as_first = same_as_first
+        self.cannot_draw = cannot_draw
+        self.dialogue_degree = dialogue_degree
+        self.stray = re.compile(stray)
+        self.stray_named = stray_named
+        # "角 A  =  53.13゜", "Angle A =  53.13°": the name, blanks, "=" and
+        # the value right-aligned, on lines that end in CR LF.
+        self.report = re.compile("".join(rf"{name} *= *(\S+)\r\n" for name in report_names))
+
+
+LANGUAGES = [
+    # The default: the run is given no --lang.
+    Language(
+        "ja",
+        [],
+        ["角 A", "角 B", "角 C", "辺 AB", "辺 BC", "辺 CA", "面積"],
+        "三角形になりません",
+        "2 つの解の 2 つ目",
+        "1 つ目と表示の桁まで同じ三角形",
+        "描けません",
+        JAPANESE_DEGREE,
+        JAPANESE_DEGREE,
+        "the dialogue's degree sign",
+    ),
+    Language(
+        "en",
+        ["--lang=en"],
+        ["Angle A", "Angle B", "Angle C", "Side AB", "Side BC", "Side CA", "Area"],
+        "Not a triangle",
+        "second of two solutions",
+        "the same triangle as the first to the printed digits",
+        "Cannot be drawn",
+        PAGE_DEGREE,
+        rf"[^\x00-\x7f{PAGE_DEGREE}—]",
+        "a character beyond ASCII but the degree sign and the dash (a text left in Japanese?)",
+    ),
+]
 
 
 class Failures:
@@ -118,6 +176,15 @@ class Failures:
 # Running a session
 
 
+def sessions_in_every_language(failures):
+    """Each session in each language, with the stem of its files' names;
+    the failures are each session's in its language."""
+    for language in LANGUAGES:
+        for number, session in enumerate(SESSIONS, 1):
+            failures.session = f"{session.name} ({language.tag})"
+            yield language, session, f"session-{number}-{language.tag}"
+
+
 class Run:
     def __init__(self, status, dialogue, stderr, page):
         self.status = status
@@ -126,15 +193,15 @@ class Run:
         self.page = page
 
 
-def run_session(program, session, page_path, encoding, joined=False):
-    """Runs `program` on the session's answers; `joined` gives the page as
-    --draw=FILE rather than --draw FILE."""
+def run_session(program, session, language, page_path, encoding, joined=False):
+    """Runs `program` on the session's answers in `language`; `joined` gives
+    the page as --draw=FILE rather than --draw FILE."""
     page_path = pathlib.Path(page_path)
     if page_path.exists():
         page_path.unlink()
     draw = [f"--draw={page_path}"] if joined else ["--draw", str(page_path)]
     result = subprocess.run(
-        [str(program), *draw],
+        [str(program), *language.options, *draw],
         input=session.answers.encode("ascii"),
         capture_output=True,
         timeout=120,  # a hung run fails rather than waits for ever
@@ -144,35 +211,25 @@ def run_session(program, session, page_path, encoding, joined=False):
     return Run(result.returncode, result.stdout.decode(encoding), result.stderr, page)
 
 
-# "角 A  =  53.13゜": the name, blanks, "=" and the value right-aligned, on
-# lines that end in CR LF.
-_REPORT = re.compile("".join(rf"{name} *= *(\S+)\r\n" for name in REPORT_NAMES))
-
-
-# The dialogue's degree sign, and the page's own.
-DIALOGUE_DEGREE = "゜"
-PAGE_DEGREE = "°"
-
-
-def dialogue_events(dialogue):
+def dialogue_events(dialogue, language):
     """What the dialogue printed, in its order: a list of the 7 values of
     each report, as printed but with the page's degree sign, or None for a
     refusal."""
     events = [
-        (m.start(), [value.replace(DIALOGUE_DEGREE, PAGE_DEGREE) for value in m.groups()])
-        for m in _REPORT.finditer(dialogue)
+        (m.start(), [value.replace(language.dialogue_degree, PAGE_DEGREE) for value in m.groups()])
+        for m in language.report.finditer(dialogue)
     ]
-    events += [(m.start(), None) for m in re.finditer(NOT_A_TRIANGLE, dialogue)]
+    events += [(m.start(), None) for m in re.finditer(language.not_a_triangle, dialogue)]
     return [values for _, values in sorted(events, key=lambda event: event[0])]
 
 
-def check_run(failures, session, run, program):
+def check_run(failures, session, language, run, program):
     expected_status = 1 if session.ends_in_failure else 0
     failures.check(run.status == expected_status, f"{program} ended with status {run.status}, not {expected_status}")
     failures.check(run.stderr == b"", f"{program} wrote to standard error: {run.stderr!r}")
     if not failures.check(run.page is not None, f"{program} wrote no page"):
         return False
-    events = dialogue_events(run.dialogue)
+    events = dialogue_events(run.dialogue, language)
     kinds = [REFUSED if values is None else "report" for values in events]
     expected = ["report" if kind != REFUSED else REFUSED for kind in session.figures]
     return failures.check(kinds == expected, f"the dialogue of {program} printed {kinds}, expected {expected}")
@@ -254,7 +311,7 @@ PRINTED_STEP = 0.01
 
 
 def check_drawing(failures, where, drawing, values):
-    """The triangle against the report's printed `values` (REPORT_NAMES' order)."""
+    """The triangle against the report's printed `values` (REPORT_VALUES' order)."""
     if not failures.check(len(drawing.polygons) == 1, f"{where}: {len(drawing.polygons)} polygons, not 1"):
         return
     if not failures.check(len(drawing.vertices) == 3, f"{where}: polygon points {drawing.vertices}"):
@@ -276,16 +333,16 @@ def check_drawing(failures, where, drawing, values):
         )
 
     # |AB| : |BC| : |CA| as printed, within the roundings of both.
-    printed = {name: printed_number(value) for name, value in zip(REPORT_NAMES, values)}
-    drawn = {"辺 AB": distance(a, b), "辺 BC": distance(b, c), "辺 CA": distance(c, a)}
-    for side in ("辺 AB", "辺 CA"):
-        ratio = drawn[side] / drawn["辺 BC"]
-        expected = printed[side] / printed["辺 BC"]
-        slack = (COORDINATE_STEP * 1.5 / drawn[side] + COORDINATE_STEP * 1.5 / drawn["辺 BC"]
-                 + PRINTED_STEP / 2 / printed[side] + PRINTED_STEP / 2 / printed["辺 BC"])
+    printed = {name: printed_number(value) for name, value in zip(REPORT_VALUES, values)}
+    drawn = {"AB": distance(a, b), "BC": distance(b, c), "CA": distance(c, a)}
+    for side in ("AB", "CA"):
+        ratio = drawn[side] / drawn["BC"]
+        expected = printed[side] / printed["BC"]
+        slack = (COORDINATE_STEP * 1.5 / drawn[side] + COORDINATE_STEP * 1.5 / drawn["BC"]
+                 + PRINTED_STEP / 2 / printed[side] + PRINTED_STEP / 2 / printed["BC"])
         failures.check(
             abs(ratio / expected - 1) <= slack,
-            f"{where}: {side} : 辺 BC drawn {ratio:.5f}, printed {expected:.5f}",
+            f"{where}: {side} : BC drawn {ratio:.5f}, printed {expected:.5f}",
         )
 
     # Each label by its own vertex or side, and saying what the report says.
@@ -300,7 +357,7 @@ def check_drawing(failures, where, drawing, values):
     failures.check(len(angles) == 3, f"{where}: {len(angles)} angle labels")
     leaders = drawing.leaders()
     for name, (text, at) in zip("ABC", angles):
-        failures.check(text == printed_text(values, f"角 {name}"), f"{where}: angle {name} labelled {text!r}")
+        failures.check(text == printed_text(values, name), f"{where}: angle {name} labelled {text!r}")
         others = [vertices[other] for other in "ABC" if other != name]
         if inside(at, a, b, c):
             # In its own corner: its barycentric coordinate the largest.
@@ -316,14 +373,14 @@ def check_drawing(failures, where, drawing, values):
             )
     lengths = drawing.labels("l")
     failures.check(len(lengths) == 3, f"{where}: {len(lengths)} length labels")
-    opposite = {"辺 AB": (a, b, c), "辺 BC": (b, c, a), "辺 CA": (c, a, b)}
-    for side, (text, at) in zip(("辺 AB", "辺 BC", "辺 CA"), lengths):
-        failures.check(text == printed_text(values, side), f"{where}: {side} labelled {text!r}")
+    opposite = {"AB": (a, b, c), "BC": (b, c, a), "CA": (c, a, b)}
+    for side, (text, at) in zip(("AB", "BC", "CA"), lengths):
+        failures.check(text == printed_text(values, side), f"{where}: side {side} labelled {text!r}")
         p, q, o = opposite[side]
         # (A needle's drawn points, to a tenth, may lie on one line.)
         failures.check(
             (turn(p, q, at) * turn(p, q, o) < 0 or turn(p, q, o) == 0) and segment_distance(at, p, q) < 60,
-            f"{where}: {side}'s label at {at} is not just outside its side",
+            f"{where}: side {side}'s label at {at} is not just outside its side",
         )
 
 
@@ -348,7 +405,7 @@ def segment_distance(x, p, q):
 
 
 def printed_text(values, name):
-    return values[REPORT_NAMES.index(name)]
+    return values[REPORT_VALUES.index(name)]
 
 
 # ---------------------------------------------------------------------------
@@ -400,9 +457,12 @@ def check_self_contained(failures, document):
     failures.check(found == [], f"the page runs or loads something: {found}")
 
 
-def check_figures(failures, document, page_text, session, events):
+def check_figures(failures, document, page_text, session, language, events):
     html = document
-    failures.check(html.tag == XHTML + "html" and html.get("lang") == "ja", "the root is not <html lang=\"ja\">")
+    failures.check(
+        html.tag == XHTML + "html" and html.get("lang") == language.tag,
+        f"the root is not <html lang=\"{language.tag}\">",
+    )
     head = html.find(XHTML + "head")
     failures.check(head is not None and head.find(XHTML + "title") is not None, "the page has no <title>")
     metas = [] if head is None else [m.get("charset", "").lower() for m in head.iter(XHTML + "meta")]
@@ -431,33 +491,41 @@ def check_figures(failures, document, page_text, session, events):
         failures.check(children[:1] == ["figcaption"], f"{where} starts with {children[:1]}, not a <figcaption>")
         # Choice 3's second solution says when it prints as the first.
         caption = text_of(figure.find(XHTML + "figcaption")) if children[:1] == ["figcaption"] else ""
-        if SECOND_OF_TWO in caption:
+        if language.second_of_two in caption:
             failures.check(
-                (SAME_AS_FIRST in caption) == (values == previous),
+                (language.same_as_first in caption) == (values == previous),
                 f"{where}: the second of two {'does not say' if values == previous else 'says'} it is the first",
             )
         else:
-            failures.check(SAME_AS_FIRST not in caption, f"{where}: only a second of two can be the first again")
+            failures.check(
+                language.same_as_first not in caption, f"{where}: only a second of two can be the first again"
+            )
         previous = values
         svgs = figure.findall(SVG + "svg")
         tables = figure.findall(XHTML + "table")
         paragraphs = {p.get("class"): text_of(p) for p in figure.findall(XHTML + "p")}
         if kind == REFUSED:
             failures.check(svgs == [] and tables == [], f"{where}: a refusal with a drawing or a table")
-            failures.check(paragraphs.get("no") == NOT_A_TRIANGLE, f"{where}: no <p class=\"no\">{NOT_A_TRIANGLE}")
+            failures.check(
+                paragraphs.get("no") == language.not_a_triangle,
+                f"{where}: no <p class=\"no\">{language.not_a_triangle}",
+            )
             continue
         if kind == UNDRAWABLE:
             failures.check(svgs == [], f"{where}: an undrawable report with a drawing")
-            failures.check(paragraphs.get("why", "").startswith("描けません"), f"{where}: no line says why it is not drawn")
+            failures.check(
+                paragraphs.get("why", "").startswith(language.cannot_draw + ": "),
+                f"{where}: no line says why it is not drawn",
+            )
         else:
             failures.check(len(svgs) == 1 and "why" not in paragraphs, f"{where}: {len(svgs)} drawings, not 1")
         if failures.check(len(tables) == 1, f"{where}: {len(tables)} tables, not 1"):
             body_rows = [row for body in tables[0].findall(XHTML + "tbody") for row in body.findall(XHTML + "tr")]
-            rows = body_rows[: len(REPORT_NAMES)]
+            rows = body_rows[: len(language.report_names)]
             table = [(text_of(row.find(XHTML + "th")), printed_cells(row)) for row in rows]
             failures.check(
-                table == list(zip(REPORT_NAMES, values)),
-                f"{where}: the table says {table}, the dialogue {list(zip(REPORT_NAMES, values))}",
+                table == list(zip(language.report_names, values)),
+                f"{where}: the table says {table}, the dialogue {list(zip(language.report_names, values))}",
             )
             for row, printed in zip(rows, values):
                 check_shortest(failures, f"{where}, {text_of(row.find(XHTML + 'th'))}", shortest_cells(row), printed)
@@ -544,12 +612,11 @@ def check_structure(failures, arguments, folder):
     # The page is UTF-8 whichever encoding the dialogue is in; the second
     # program is given the page's name in the option's other form.
     programs = {"triangle-utf8": (arguments.utf8, "utf-8", False), "triangle": (arguments.cp932, "cp932", True)}
-    for number, session in enumerate(SESSIONS, 1):
-        failures.session = session.name
+    for language, session, stem in sessions_in_every_language(failures):
         runs = {}
         for name, (program, encoding, joined) in programs.items():
-            run = run_session(program, session, folder / f"session-{number}-{name}.html", encoding, joined)
-            if check_run(failures, session, run, name):
+            run = run_session(program, session, language, folder / f"{stem}-{name}.html", encoding, joined)
+            if check_run(failures, session, language, run, name):
                 runs[name] = run
         if len(runs) != len(programs):
             continue
@@ -565,10 +632,12 @@ def check_structure(failures, arguments, folder):
             failures.check(page_text.endswith("</figure>\n"), "a run that failed left a figure unfinished")
         else:
             failures.check(page_text.endswith(PAGE_END), "the page does not end with </body></html>")
-        failures.check(DIALOGUE_DEGREE not in page_text, f"the page has the dialogue's {DIALOGUE_DEGREE}")
+        strays = sorted(set(language.stray.findall(page_text)))
+        failures.check(strays == [], f"the page has {language.stray_named}: {strays}")
         document = parse_strictly(failures, html5lib, run.page, "the page")
         if document is not None:
-            check_figures(failures, document, page_text, session, dialogue_events(run.dialogue))
+            events = dialogue_events(run.dialogue, language)
+            check_figures(failures, document, page_text, session, language, events)
     return 0
 
 
@@ -740,13 +809,12 @@ def check_rendering(failures, arguments, folder):
     if browser is None:
         print("skipped: no Chromium (Debian's chromium) on the PATH, nor named by TRIANGLE_CHROMIUM")
         return SKIPPED
-    for number, session in enumerate(SESSIONS, 1):
+    for language, session, stem in sessions_in_every_language(failures):
         if not session.rendered:
             continue
-        failures.session = session.name
-        page = folder / f"session-{number}.html"
-        run = run_session(arguments.utf8, session, page, "utf-8")
-        if not check_run(failures, session, run, "triangle-utf8"):
+        page = folder / f"{stem}.html"
+        run = run_session(arguments.utf8, session, language, page, "utf-8")
+        if not check_run(failures, session, language, run, "triangle-utf8"):
             continue
         try:
             drawings = [Drawing(source) for source in svg_sources(run.page.decode("utf-8"))]
@@ -759,7 +827,7 @@ def check_rendering(failures, arguments, folder):
         ):
             continue
         png = chromium.screenshot(
-            browser, page, folder / f"session-{number}.png", WINDOW_WIDTH, window_height(session, drawings), SCALE
+            browser, page, folder / f"{stem}.png", WINDOW_WIDTH, window_height(session, drawings), SCALE
         )
         check_screenshot(failures, png_file.read(png), drawings)
     return 0
@@ -784,7 +852,10 @@ def main():
             return SKIPPED
     for message in failures.messages:
         print(f"FAIL {message}")
-    print(f"{len(SESSIONS)} sessions: {failures.count} checks, {len(failures.messages)} failed")
+    print(
+        f"{len(SESSIONS)} sessions in {len(LANGUAGES)} languages: {failures.count} checks,"
+        f" {len(failures.messages)} failed"
+    )
     return 1 if failures.messages else 0
 
 
