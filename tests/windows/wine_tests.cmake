@@ -94,6 +94,7 @@ set(linux_only_tests
     *EnvironmentTest.*
     # Linux's errno values (EBADF, EISDIR); WindowsTest has the Windows cases
     *IoFaultTest.FailedReadsAreReportedWithTheirErrno*
+    *EnglishDialogueTest.FailedReadIsReportedInEnglish*
     # the page's file on Linux: strerror's words, /dev/full, a file-size limit
     # with SIGXFSZ as Linux leaves it, the umask's mode, the system call
     # tracer; PageTest has the Windows cases
