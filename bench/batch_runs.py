@@ -19,11 +19,18 @@ class Run:
     stderr: bytes
 
 
+def remove_old_output(path):
+    """Removes what an earlier run left at path, outside the clock, when it
+    is a regular file: an output such as /dev/null stays where it is."""
+    if os.path.isfile(path) and not os.path.islink(path):
+        os.unlink(path)
+
+
 def run(argv, input_path, output_path, env=None):
     """Runs argv with standard input from input_path and standard output to
-    output_path (which is removed first, outside the clock), and times it."""
-    if os.path.exists(output_path):
-        os.unlink(output_path)
+    output_path (a regular file there is removed first, outside the clock),
+    and times it."""
+    remove_old_output(output_path)
     error_path = output_path + ".stderr"
     with open(input_path, "rb") as stdin, open(output_path, "wb") as stdout, open(error_path, "wb") as stderr:
         actions = [(os.POSIX_SPAWN_DUP2, stdin.fileno(), 0), (os.POSIX_SPAWN_DUP2, stdout.fileno(), 1),
@@ -92,8 +99,7 @@ def callgrind_instructions(argv, input_path, output_path, env=None, options=()):
     (with the further valgrind options), whose profile is left in
     output_path + ".callgrind"."""
     counts = output_path + ".callgrind"
-    if os.path.exists(counts):
-        os.unlink(counts)
+    remove_old_output(counts)
     valgrind = ["valgrind", "--tool=callgrind", f"--callgrind-out-file={counts}", *options]
     run(valgrind + list(argv), input_path, output_path, env)
     if not os.path.exists(counts):

@@ -16,9 +16,9 @@ import batch_runs
 
 def timed(argv, input_path, output_path):
     """(wall, CPU, user, system) seconds of argv <input_path >output_path,
-    standard error dropped; the output is removed first, outside the clock."""
-    if os.path.exists(output_path):
-        os.unlink(output_path)
+    standard error dropped; a regular file at output_path is removed first,
+    outside the clock."""
+    batch_runs.remove_old_output(output_path)
     with open(input_path, "rb") as stdin, open(output_path, "wb") as stdout:
         actions = [(os.POSIX_SPAWN_DUP2, stdin.fileno(), 0), (os.POSIX_SPAWN_DUP2, stdout.fileno(), 1),
                    (os.POSIX_SPAWN_OPEN, 2, os.devnull, os.O_WRONLY, 0)]
