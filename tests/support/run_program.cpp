@@ -1,4 +1,3 @@
-// Runs a built program as a child process.
 #include "support/run_program.h"
 
 #include <fcntl.h>
