@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "support/dialogue.h"
@@ -57,12 +56,6 @@ const std::string kVersion = "triangle " TRIANGLE_VERSION "\n";
 
 // The answer 6 ends a dialogue at once, so a run that starts one shows it.
 constexpr std::string_view kSix = "6\r\n";
-
-RunOptions WithArguments(std::vector<std::string> arguments) {
-  RunOptions options;
-  options.arguments = std::move(arguments);
-  return options;
-}
 
 // The line on standard error for an option the program does not know.
 std::string UsageError(const std::string& program, const std::string& option) {

@@ -27,6 +27,7 @@
 #include "support/child_process.h"
 #include "support/descriptors.h"
 #include "support/dialogue.h"
+#include "support/text_count.h"
 #include "support/tracer.h"
 
 #ifndef TRIANGLE_EXPECTED_PAGES
@@ -442,13 +443,7 @@ TEST_P(DrawOptionTest, PageIsOpenedCloseOnExecAndWrittenOnceAPiece) {
   }
   ASSERT_FALSE(page_fd.empty()) << Contents(trace);
   EXPECT_TRUE(emptied_before_writes) << Contents(trace);
-  const std::string expected = Expected("every_figure");
-  std::size_t figures = 0;
-  for (std::size_t at = expected.find("<figure>"); at != std::string::npos;
-       at = expected.find("<figure>", at + 1)) {
-    ++figures;
-  }
-  EXPECT_EQ(writes.size(), figures + 2) << Contents(trace);
+  EXPECT_EQ(writes.size(), Count(Expected("every_figure"), "<figure>") + 2) << Contents(trace);
 }
 
 INSTANTIATE_FOR_BOTH_BUILDS(DrawOptionTest);

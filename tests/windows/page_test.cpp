@@ -19,6 +19,7 @@
 
 #include "support/descriptors.h"
 #include "support/dialogue.h"
+#include "support/text_count.h"
 #include "windows/both_systems.h"
 
 namespace testing_support {
@@ -47,18 +48,6 @@ constexpr std::string_view kOneReport = "1\r\n3\r\n4\r\n5\r\n6\r\n";
 // in a full stop and a line break there.
 constexpr std::string_view kPathNotFound = "Path not found";
 constexpr std::string_view kAccessDenied = "Access denied";
-
-RunOptions WithArguments(std::vector<std::string> arguments) {
-  RunOptions options;
-  options.arguments = std::move(arguments);
-  return options;
-}
-
-std::size_t Count(std::string_view text, std::string_view part) {
-  std::size_t count = 0;
-  for (std::size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1)) ++count;
-  return count;
-}
 
 // Runs the Linux program of `build`'s encoding.
 RunResult RunLinux(Build build, std::string_view input, const RunOptions& options) {

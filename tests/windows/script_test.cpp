@@ -78,12 +78,6 @@ std::string DrawnBatch(int questions) {
 
 std::string Batch() { return HandWrittenBatch() + DrawnBatch(350) + "1 3 4 5"; }  // no last line end
 
-RunOptions WithArguments(std::vector<std::string> arguments) {
-  RunOptions options;
-  options.arguments = std::move(arguments);
-  return options;
-}
-
 // `text` with each `from` replaced by `to`.
 std::string Replaced(std::string text, std::string_view from, std::string_view to) {
   for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
