@@ -39,23 +39,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Every kind of figure: each choice once, choice 3 with two reports, with
-// its tangent case (one triangle printed twice) and with one, a question
-// refused, a report that cannot be drawn (a negative angle A
-// and negative sides), then a flat one (choice 3's degenerate report, whose
-// side AB is all but 0).
-constexpr std::string_view kEveryFigure =
-    "1\r\n3\r\n4\r\n5\r\n"
-    "2\r\n3\r\n90\r\n4\r\n"
-    "3\r\n30\r\n10\r\n6\r\n"
-    "3\r\n30\r\n10\r\n5\r\n"
-    "3\r\n30\r\n10\r\n12\r\n"
-    "4\r\n60\r\n10\r\n60\r\n"
-    "5\r\n30\r\n60\r\n10\r\n"
-    "1\r\n1\r\n2\r\n3\r\n"
-    "4\r\n100\r\n10\r\n100\r\n"
-    "3\r\n90\r\n10\r\n10\r\n"
-    "6\r\n";
+// Every kind of figure: each choice once, choice 3 with its tangent case
+// (one triangle printed twice) and with one report, a question refused, a
+// report that cannot be drawn (a negative angle A and negative sides), then
+// a flat one (choice 3's degenerate report, whose side AB is all but 0).
+const std::string kEveryFigure = std::string(kEachChoiceOnce) +
+                                 "3\r\n30\r\n10\r\n5\r\n"
+                                 "3\r\n30\r\n10\r\n12\r\n"
+                                 "1\r\n1\r\n2\r\n3\r\n"
+                                 "4\r\n100\r\n10\r\n100\r\n"
+                                 "3\r\n90\r\n10\r\n10\r\n"
+                                 "6\r\n";
 
 // The drawing fits the figure whatever the triangle's size.
 constexpr std::string_view kExtremeSizes =
@@ -95,8 +89,9 @@ class DrawOptionTest : public ::testing::TestWithParam<Build> {};
 TEST_P(DrawOptionTest, PageOfEachSessionIsExactlyTheExpectedOne) {
   const Build build = GetParam();
   ScratchFolder folder;
-  for (const auto& [name, input] :
-       {std::pair{"every_figure", kEveryFigure}, {"extreme_sizes", kExtremeSizes}, {"needles", kNeedles}}) {
+  for (const auto& [name, input] : {std::pair<const char*, std::string_view>{"every_figure", kEveryFigure},
+                                    {"extreme_sizes", kExtremeSizes},
+                                    {"needles", kNeedles}}) {
     SCOPED_TRACE(name);
     const fs::path page = folder.Path() / "page.html";
     const RunResult drawn = RunSession(build, input, Drawing(page));
