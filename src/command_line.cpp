@@ -1,5 +1,3 @@
-// The command line: -h, --help, --version, --draw, --lang, --batch, --format,
-// the question's operands and the usage error.
 #include "command_line.h"
 
 #include <cstddef>

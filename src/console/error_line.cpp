@@ -1,4 +1,3 @@
-// The one way the program writes to standard error.
 #include "console/error_line.h"
 
 #include "console/platform.h"

@@ -1,4 +1,3 @@
-// The failure report that ends the run with exit status 1.
 #include "console/failure_report.h"
 
 #include <cstddef>

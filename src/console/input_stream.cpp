@@ -1,4 +1,3 @@
-// Standard input through its 128-byte buffer.
 #include "console/input_stream.h"
 
 namespace console {

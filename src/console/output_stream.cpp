@@ -1,4 +1,3 @@
-// Standard output through its 128-byte buffer.
 #include "console/output_stream.h"
 
 #include <algorithm>

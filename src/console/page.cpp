@@ -1,4 +1,3 @@
-// The page the run's drawings go to.
 #include "console/page.h"
 
 #include "console/error_line.h"

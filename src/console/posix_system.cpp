@@ -1,4 +1,3 @@
-// Standard input and output on Linux.
 #include "console/posix_system.h"
 
 #include <fcntl.h>

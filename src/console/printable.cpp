@@ -1,4 +1,3 @@
-// Text from outside the program as it may be shown.
 #include "console/printable.h"
 
 #include <cstddef>

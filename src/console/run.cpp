@@ -1,4 +1,3 @@
-// How a run of the dialogue starts: as the program, or inside a harness.
 #include "console/run.h"
 
 #include "console/failure_report.h"

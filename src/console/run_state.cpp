@@ -1,4 +1,3 @@
-// The state of one run of the dialogue, and how a run finishes.
 #include "console/run_state.h"
 
 #include "console/platform.h"

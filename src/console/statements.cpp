@@ -1,4 +1,3 @@
-// The dialogue's console statements and the console check after each.
 #include "console/statements.h"
 
 #include <cstdint>

@@ -1,4 +1,3 @@
-// Asking a question's three values.
 #include "dialogue/ask.h"
 
 #include <string_view>

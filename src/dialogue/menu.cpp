@@ -1,4 +1,3 @@
-// The banner and the menu loop with its dispatch.
 #include "dialogue/menu.h"
 
 #include <cstdint>

@@ -1,4 +1,3 @@
-// The dialogue's answer to a question.
 #include "dialogue/printed_report.h"
 
 #include "console/console.h"

@@ -1,4 +1,3 @@
-// Where the vertices lie, and the measures beside the triangle.
 #include "drawing/geometry.h"
 
 #include <emmintrin.h>

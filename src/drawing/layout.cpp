@@ -1,5 +1,3 @@
-// Where the drawing's lines, marks and labels lie on the page.
-//
 // Each label takes the first place, in its own order of preference, where
 // its box keeps kLabelGap clear of every line drawn and every label placed
 // before it: the vertices' letters first, outside their vertices; then the

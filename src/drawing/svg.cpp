@@ -1,4 +1,3 @@
-// The SVG drawing of a placed triangle.
 #include "drawing/svg.h"
 
 #include <cstdint>

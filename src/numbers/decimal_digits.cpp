@@ -1,5 +1,3 @@
-// The exact decimal digits of an extended value, from its binary significand
-// and exponent with integer arithmetic: the first rounding of a real's text.
 #include "numbers/decimal_digits.h"
 
 #include <cstring>

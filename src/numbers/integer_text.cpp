@@ -1,4 +1,3 @@
-// Whole numbers as decimal text, written where the caller wants them.
 #include "numbers/integer_text.h"
 
 #include "numbers/decimal_digits.h"

@@ -1,7 +1,6 @@
-// The double nearest to a decimal: the decimal as a quotient of two whole
-// numbers, scaled by a power of two so that the quotient's whole part has 56
-// or 57 bits. That whole part and whether anything remains decide the
-// rounding exactly.
+// The decimal is taken as a quotient of two whole numbers, scaled by a power
+// of two so that the quotient's whole part has 56 or 57 bits: that whole part
+// and whether anything remains decide the rounding exactly.
 #include "numbers/nearest_double.h"
 
 #include <algorithm>

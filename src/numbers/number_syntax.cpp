@@ -1,4 +1,3 @@
-// The syntax of typed numbers.
 #include "numbers/number_syntax.h"
 
 #include <algorithm>

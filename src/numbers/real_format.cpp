@@ -1,6 +1,6 @@
-// The text of a real in the report, for every value: the field, the sign, the
-// second rounding to hundredths and the exponent form, around the exact
-// digits of the first rounding. The x87 unit is only asked to compare.
+// Every value goes this way: the field, the sign, the second rounding to
+// hundredths and the exponent form, around the exact digits of the first
+// rounding. The x87 unit is only asked to compare.
 #include "numbers/real_format.h"
 
 #include <cstdint>

@@ -1,4 +1,3 @@
-// A double as the shortest decimal that reads back to it.
 #include "numbers/shortest.h"
 
 #include <charconv>

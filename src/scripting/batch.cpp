@@ -1,4 +1,3 @@
-// A batch of questions.
 #include "scripting/batch.h"
 
 #include <cstdint>

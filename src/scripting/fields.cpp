@@ -1,5 +1,3 @@
-// A question's line as fields: a KIND and three values, apart by blanks and
-// tabs, or by commas as a spreadsheet writes them.
 #include "scripting/fields.h"
 
 #include <algorithm>

@@ -1,4 +1,3 @@
-// A question's kind as a script names it.
 #include "scripting/kind.h"
 
 #include <cstddef>

@@ -1,4 +1,3 @@
-// A stream of bytes as lines, one at a time, in fixed memory.
 #include "scripting/line_reader.h"
 
 #include <algorithm>

@@ -1,4 +1,3 @@
-// A script's question read and answered.
 #include "scripting/questions.h"
 
 #include <cstddef>

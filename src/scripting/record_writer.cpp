@@ -1,4 +1,3 @@
-// A question's record as JSON Lines or as CSV rows.
 #include "scripting/record_writer.h"
 
 #include <cmath>

@@ -1,4 +1,3 @@
-// A script's run.
 #include "scripting/script.h"
 
 #include "console/console.h"

@@ -1,4 +1,3 @@
-// The system a script's run goes through.
 #include "scripting/script_system.h"
 
 #include <algorithm>

@@ -1,4 +1,3 @@
-// Bytes from outside as valid UTF-8.
 #include "scripting/valid_utf8.h"
 
 namespace scripting {

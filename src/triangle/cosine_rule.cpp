@@ -1,4 +1,3 @@
-// The cosine rule: the arc-cosine formula and the completion step.
 #include "triangle/cosine_rule.h"
 
 #include "triangle/report_step.h"

@@ -3,69 +3,35 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <utility>
 #include <vector>
 
+#include "support/descriptors.h"
 #include "support/dialogue.h"
+
+#ifndef TRIANGLE_EXPECTED_HELP
+#error "The build defines TRIANGLE_EXPECTED_HELP, the file of the expected help"
+#endif
 
 namespace testing_support {
 namespace {
 
-const std::string kHelp =
-    "Usage: triangle [--lang LANG] [--draw FILE]\n"
-    "       triangle [--lang LANG] [--format FORMAT] [--draw FILE] KIND V1 V2 V3\n"
-    "       triangle --batch [--lang LANG] [--format FORMAT] [--draw FILE] [FILE...]\n"
-    "and the same for triangle-utf8.\n"
-    "\n"
-    "Solves a plane triangle ABC. Without operands, in a Japanese dialogue:\n"
-    "choose one of five combinations of three known sides and angles, type the\n"
-    "values (angles in degrees), and read the three angles, the three sides and\n"
-    "the area. Answers come from standard input; everything goes to standard\n"
-    "output.\n"
-    "\n"
-    "KIND V1 V2 V3 asks one question; --batch asks one a line from each FILE,\n"
-    "or from standard input when there is none or FILE is '-'. KIND is sss\n"
-    "(AB BC CA), sas (AB B BC), ssa (BC CA B), asa (B BC C) or aas (A B BC),\n"
-    "its values in the order of its letters, or the menu's 1 to 5, its values\n"
-    "in the menu's order (3: B BC CA).\n"
-    "\n"
-    "  triangle         writes CP932 (Shift_JIS), for a terminal that shows it\n"
-    "  triangle-utf8    writes UTF-8, for a Linux terminal or any Windows console\n"
-    "\n"
-    "  --batch          read the questions from the FILEs: a kind and three\n"
-    "                   values a line, separated by blanks or by commas\n"
-    "  --format FORMAT  text (the dialogue's report, the default), json (JSON\n"
-    "                   Lines) or csv, every value to the last bit;\n"
-    "                   --format=FORMAT too\n"
-    "  --draw FILE      also write FILE, a web page (HTML, UTF-8) that draws\n"
-    "                   every triangle; --draw=FILE too\n"
-    "  --lang LANG      the language of the dialogue, its failure reports and\n"
-    "                   the page: ja (Japanese, the default) or en (English);\n"
-    "                   --lang=LANG too\n"
-    "  -h, --help       show this text and exit\n"
-    "  --version        show the version and exit\n"
-    "\n"
-    "Exit status: 0; 1 when a question could not be read or faulted, a FILE\n"
-    "could not be read or the output could not be written; 2 for a command\n"
-    "line that is not understood.\n";
-
-// The help's last line names where to read more: the manual on Linux, the
-// README beside the programs on Windows.
+// The help as the Linux programs write it, kept as the file a reader of the
+// help sees. Its last line names where to read more: the manual on Linux,
+// the README beside the programs on Windows.
 std::string Help(Build build) {
-  return kHelp + (ProgramName(build).ends_with(".exe") ? "More: README.txt, beside the programs\n"
-                                                       : "Manual: man triangle\n");
+  std::string help = Contents(TRIANGLE_EXPECTED_HELP);
+  constexpr std::string_view kManual = "Manual: man triangle\n";
+  EXPECT_TRUE(help.ends_with(kManual)) << help;
+  if (ProgramName(build).ends_with(".exe") && help.ends_with(kManual)) {
+    help.replace(help.size() - kManual.size(), kManual.size(), "More: README.txt, beside the programs\n");
+  }
+  return help;
 }
 
 const std::string kVersion = "triangle " TRIANGLE_VERSION "\n";
 
 // The answer 6 ends a dialogue at once, so a run that starts one shows it.
 constexpr std::string_view kSix = "6\r\n";
-
-RunOptions WithArguments(std::vector<std::string> arguments) {
-  RunOptions options;
-  options.arguments = std::move(arguments);
-  return options;
-}
 
 // The line on standard error for an option the program does not know.
 std::string UsageError(const std::string& program, const std::string& option) {

@@ -27,6 +27,7 @@
 #include "support/child_process.h"
 #include "support/descriptors.h"
 #include "support/dialogue.h"
+#include "support/text_count.h"
 #include "support/tracer.h"
 
 #ifndef TRIANGLE_EXPECTED_PAGES
@@ -38,23 +39,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Every kind of figure: each choice once, choice 3 with two reports, with
-// its tangent case (one triangle printed twice) and with one, a question
-// refused, a report that cannot be drawn (a negative angle A
-// and negative sides), then a flat one (choice 3's degenerate report, whose
-// side AB is all but 0).
-constexpr std::string_view kEveryFigure =
-    "1\r\n3\r\n4\r\n5\r\n"
-    "2\r\n3\r\n90\r\n4\r\n"
-    "3\r\n30\r\n10\r\n6\r\n"
-    "3\r\n30\r\n10\r\n5\r\n"
-    "3\r\n30\r\n10\r\n12\r\n"
-    "4\r\n60\r\n10\r\n60\r\n"
-    "5\r\n30\r\n60\r\n10\r\n"
-    "1\r\n1\r\n2\r\n3\r\n"
-    "4\r\n100\r\n10\r\n100\r\n"
-    "3\r\n90\r\n10\r\n10\r\n"
-    "6\r\n";
+// Every kind of figure: each choice once, choice 3 with its tangent case
+// (one triangle printed twice) and with one report, a question refused, a
+// report that cannot be drawn (a negative angle A and negative sides), then
+// a flat one (choice 3's degenerate report, whose side AB is all but 0).
+const std::string kEveryFigure = std::string(kEachChoiceOnce) +
+                                 "3\r\n30\r\n10\r\n5\r\n"
+                                 "3\r\n30\r\n10\r\n12\r\n"
+                                 "1\r\n1\r\n2\r\n3\r\n"
+                                 "4\r\n100\r\n10\r\n100\r\n"
+                                 "3\r\n90\r\n10\r\n10\r\n"
+                                 "6\r\n";
 
 // The drawing fits the figure whatever the triangle's size.
 constexpr std::string_view kExtremeSizes =
@@ -457,13 +452,7 @@ TEST_P(DrawOptionTest, PageIsOpenedCloseOnExecAndWrittenOnceAPiece) {
   }
   ASSERT_FALSE(page_fd.empty()) << Contents(trace);
   EXPECT_TRUE(emptied_before_writes) << Contents(trace);
-  const std::string expected = Expected("every_figure");
-  std::size_t figures = 0;
-  for (std::size_t at = expected.find("<figure>"); at != std::string::npos;
-       at = expected.find("<figure>", at + 1)) {
-    ++figures;
-  }
-  EXPECT_EQ(writes.size(), figures + 2) << Contents(trace);
+  EXPECT_EQ(writes.size(), Count(Expected("every_figure"), "<figure>") + 2) << Contents(trace);
 }
 
 INSTANTIATE_FOR_BOTH_BUILDS(DrawOptionTest);

@@ -24,18 +24,11 @@ namespace {
 
 using testing_support::Build;
 using testing_support::Encode;
+using testing_support::kEachChoiceOnce;
 using testing_support::MaskLocation;
 
-// All five choices, choice 3 with two reports, three sides that form no
-// triangle, then the end.
-constexpr std::string_view kSession =
-    "1\r\n3\r\n4\r\n5\r\n"
-    "2\r\n3\r\n90\r\n4\r\n"
-    "3\r\n30\r\n10\r\n6\r\n"
-    "4\r\n60\r\n10\r\n60\r\n"
-    "5\r\n30\r\n60\r\n10\r\n"
-    "1\r\n1\r\n2\r\n3\r\n"
-    "6\r\n";
+// All five choices, three sides that form no triangle, then the end.
+const std::string kSession = std::string(kEachChoiceOnce) + "1\r\n1\r\n2\r\n3\r\n6\r\n";
 
 enum class Call { kRead, kWrite };
 

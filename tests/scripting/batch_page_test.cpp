@@ -12,6 +12,7 @@
 #include "support/batch_run.h"
 #include "support/descriptors.h"
 #include "support/dialogue.h"
+#include "support/text_count.h"
 
 namespace testing_support {
 namespace {
@@ -45,13 +46,6 @@ std::vector<std::string> Captions(std::string_view page) {
     captions.emplace_back(page.substr(at, page.find(kClose, at) - at));
   }
   return captions;
-}
-
-std::size_t Count(std::string_view text, std::string_view piece) {
-  std::size_t count = 0;
-  for (std::size_t at = text.find(piece); at != std::string_view::npos; at = text.find(piece, at + 1))
-    ++count;
-  return count;
 }
 
 // The page the dialogue draws for `answers`.

@@ -1,4 +1,3 @@
-// Runs a build's batch, and its records of a few fixed lines.
 #include "support/batch_run.h"
 
 #include "support/dialogue.h"

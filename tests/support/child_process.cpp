@@ -1,4 +1,4 @@
-// Starts a built program and follows it through /proc while it runs.
+// The child is followed through /proc while it runs.
 #include "support/child_process.h"
 
 #include <fcntl.h>

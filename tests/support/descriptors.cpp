@@ -1,4 +1,3 @@
-// What the tests hold of the system.
 #include "support/descriptors.h"
 
 #include <fcntl.h>

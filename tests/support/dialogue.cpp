@@ -1,4 +1,3 @@
-// The two builds of the program and the dialogue's expected texts.
 #include "support/dialogue.h"
 
 #include <cstdlib>

@@ -44,6 +44,17 @@ std::string NotATriangle();
 std::string LongSession(int solves);
 std::string LongSessionOutput(int solves);
 
+/// Each choice once, in the menu's order, each forming a triangle: sides 3,
+/// 4 and 5; 3, 90 and 4; choice 3's 30, 10 and 6 with its two reports; the
+/// equilateral 60, 10, 60; and 30, 60, 10. Answers from the first menu's on,
+/// without an end: a session goes on from here.
+inline constexpr std::string_view kEachChoiceOnce =
+    "1\r\n3\r\n4\r\n5\r\n"
+    "2\r\n3\r\n90\r\n4\r\n"
+    "3\r\n30\r\n10\r\n6\r\n"
+    "4\r\n60\r\n10\r\n60\r\n"
+    "5\r\n30\r\n60\r\n10\r\n";
+
 /// The prompts of each menu choice, in the order they come.
 inline const std::string kAskThreeSides = "辺 AB ? 辺 BC ? 辺 CA ? ";     // choice 1
 inline const std::string kAskIncludedAngle = "辺 AB ? 角 B  ? 辺 BC ? ";  // choice 2

@@ -1,4 +1,3 @@
-// The two builds' encodings.
 #include "support/encoding.h"
 
 #include <iconv.h>

@@ -1,4 +1,3 @@
-// Whether this process runs on a real x87 unit.
 #include "support/extended_precision.h"
 
 namespace testing_support {

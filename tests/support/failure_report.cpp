@@ -1,4 +1,3 @@
-// The failure report as the tests expect it, and its code location.
 #include "support/failure_report.h"
 
 #include <cctype>

@@ -1,4 +1,3 @@
-// The dialogue's answer to one question read back from its text.
 #include "support/printed_answer.h"
 
 #include "support/dialogue.h"

@@ -1,5 +1,3 @@
-// One question asked of a built program in the dialogue and on the command
-// line.
 #include "support/question_runs.h"
 
 #include <gtest/gtest.h>

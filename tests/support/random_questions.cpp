@@ -1,4 +1,3 @@
-// Questions drawn at random from a seed.
 #include "support/random_questions.h"
 
 #include <cmath>

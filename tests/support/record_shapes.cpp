@@ -1,4 +1,3 @@
-// What a batch's records must look like.
 #include "support/record_shapes.h"
 
 #include <algorithm>

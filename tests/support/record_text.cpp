@@ -1,4 +1,3 @@
-// The scripting face's records read back.
 #include "support/record_text.h"
 
 #include <charconv>

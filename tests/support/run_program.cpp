@@ -1,4 +1,3 @@
-// Runs a built program as a child process.
 #include "support/run_program.h"
 
 #include <fcntl.h>
@@ -11,6 +10,7 @@
 #include <optional>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 #include "support/descriptors.h"
 
@@ -98,6 +98,12 @@ RunResult RunOnce(const std::vector<std::string>& command, std::string_view inpu
 }
 
 }  // namespace
+
+RunOptions WithArguments(std::vector<std::string> arguments) {
+  RunOptions options;
+  options.arguments = std::move(arguments);
+  return options;
+}
 
 RunResult RunProgram(const std::vector<std::string>& command, std::string_view input,
                      const RunOptions& options) {

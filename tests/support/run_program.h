@@ -44,6 +44,9 @@ struct RunOptions {
   int delay_ms = 0;
 };
 
+/// The options that give the program `arguments` and nothing else.
+RunOptions WithArguments(std::vector<std::string> arguments);
+
 /// Runs `command` (the program's path and its arguments) feeding `input`
 /// through a pipe, which is then closed. A run that Wine could not start is
 /// made again, up to three times in all.

@@ -1,4 +1,3 @@
-// A table of whole sessions checked against a build of the program.
 #include "support/session_table.h"
 
 #include <gtest/gtest.h>

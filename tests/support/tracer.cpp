@@ -1,4 +1,3 @@
-// The system call tracer.
 #include "support/tracer.h"
 
 #include <fcntl.h>

@@ -1,4 +1,3 @@
-// UTF-8 as the tests read it.
 #include "support/utf8_text.h"
 
 #include <cstdint>

@@ -19,6 +19,7 @@
 
 #include "support/descriptors.h"
 #include "support/dialogue.h"
+#include "support/text_count.h"
 #include "windows/both_systems.h"
 
 namespace testing_support {
@@ -26,18 +27,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Each choice once, choice 3 with its two reports, a report that cannot be
-// drawn (angles B and C of 100 degrees) and a question refused (a flat
-// triangle).
-constexpr std::string_view kSession =
-    "1\r\n3\r\n4\r\n5\r\n"
-    "2\r\n3\r\n90\r\n4\r\n"
-    "3\r\n30\r\n10\r\n6\r\n"
-    "4\r\n60\r\n10\r\n60\r\n"
-    "5\r\n30\r\n60\r\n10\r\n"
-    "4\r\n100\r\n10\r\n100\r\n"
-    "1\r\n1\r\n2\r\n3\r\n"
-    "6\r\n";
+// Each choice once, a report that cannot be drawn (angles B and C of 100
+// degrees) and a question refused (a flat triangle).
+const std::string kSession = std::string(kEachChoiceOnce) +
+                             "4\r\n100\r\n10\r\n100\r\n"
+                             "1\r\n1\r\n2\r\n3\r\n"
+                             "6\r\n";
 // The figures of its page: one for each report and one for the refusal.
 constexpr std::size_t kSessionFigures = 8;
 
@@ -47,18 +42,6 @@ constexpr std::string_view kOneReport = "1\r\n3\r\n4\r\n5\r\n6\r\n";
 // in a full stop and a line break there.
 constexpr std::string_view kPathNotFound = "Path not found";
 constexpr std::string_view kAccessDenied = "Access denied";
-
-RunOptions WithArguments(std::vector<std::string> arguments) {
-  RunOptions options;
-  options.arguments = std::move(arguments);
-  return options;
-}
-
-std::size_t Count(std::string_view text, std::string_view part) {
-  std::size_t count = 0;
-  for (std::size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1)) ++count;
-  return count;
-}
 
 // Runs the Linux program of `build`'s encoding.
 RunResult RunLinux(Build build, std::string_view input, const RunOptions& options) {

@@ -78,12 +78,6 @@ std::string DrawnBatch(int questions) {
 
 std::string Batch() { return HandWrittenBatch() + DrawnBatch(350) + "1 3 4 5"; }  // no last line end
 
-RunOptions WithArguments(std::vector<std::string> arguments) {
-  RunOptions options;
-  options.arguments = std::move(arguments);
-  return options;
-}
-
 // A file name as a JSON string's characters: a backslash escaped.
 std::string InJson(std::string_view name) { return Replaced(std::string(name), "\\", "\\\\"); }
 
