@@ -6,7 +6,7 @@
 #                                                 package lands in <build>/packages)
 include(GNUInstallDirs)
 
-install(TARGETS triangle triangle-utf8 RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS ${TRIANGLE_PROGRAMS} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 # The maintainer's address is a setting, so that whoever publishes a package
 # signs it with their own.
@@ -30,11 +30,18 @@ function(triangle_gzip source output)
   set(triangle_gzipped_files ${triangle_gzipped_files} ${output} PARENT_SCOPE)
 endfunction()
 
-# One page describes both programs; triangle-utf8(1) is a link to it, made in
-# the build tree and installed as a link beside the page in each language.
-set(triangle_man_link ${PROJECT_BINARY_DIR}/man/triangle-utf8.1.gz)
+# One page, triangle(1), describes both programs; the other program's page is
+# a link to it, made in the build tree and installed as a link beside the
+# page in each language.
+set(triangle_man_links "")
 file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/man)
-file(CREATE_LINK triangle.1.gz ${triangle_man_link} SYMBOLIC)
+foreach(program IN LISTS TRIANGLE_PROGRAMS)
+  if(NOT program STREQUAL "triangle")
+    set(link ${PROJECT_BINARY_DIR}/man/${program}.1.gz)
+    file(CREATE_LINK triangle.1.gz ${link} SYMBOLIC)
+    list(APPEND triangle_man_links ${link})
+  endif()
+endforeach()
 foreach(language IN ITEMS "" ja)
   set(source_dir ${PROJECT_SOURCE_DIR}/man)
   set(build_dir ${PROJECT_BINARY_DIR}/man)
@@ -45,7 +52,7 @@ foreach(language IN ITEMS "" ja)
     set(man1_dir ${CMAKE_INSTALL_MANDIR}/${language}/man1)
   endif()
   triangle_gzip(${source_dir}/triangle.1 ${build_dir}/triangle.1.gz)
-  install(FILES ${build_dir}/triangle.1.gz ${triangle_man_link} DESTINATION ${man1_dir})
+  install(FILES ${build_dir}/triangle.1.gz ${triangle_man_links} DESTINATION ${man1_dir})
 endforeach()
 
 # The changelog, and the licence in Debian's machine-readable copyright format:

@@ -3,8 +3,9 @@
 # a ZIP archive with a README for Windows users and the licence.
 #
 #   cpack --config <build>/CPackConfig.cmake
-target_link_options(triangle PRIVATE -static)
-target_link_options(triangle-utf8 PRIVATE -static)
+foreach(program IN LISTS TRIANGLE_PROGRAMS)
+  target_link_options(${program} PRIVATE -static)
+endforeach()
 
 # Optimised builds compile all of the programs' own code with the stack
 # protector; the link then takes mingw-w64's libssp, statically, for its
@@ -14,11 +15,12 @@ if(CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo|MinSizeRel)$")
   foreach(target IN LISTS TRIANGLE_PROGRAM_CODE)
     target_compile_options(${target} PRIVATE -fstack-protector-strong)
   endforeach()
-  target_link_options(triangle PRIVATE -fstack-protector-strong)
-  target_link_options(triangle-utf8 PRIVATE -fstack-protector-strong)
+  foreach(program IN LISTS TRIANGLE_PROGRAMS)
+    target_link_options(${program} PRIVATE -fstack-protector-strong)
+  endforeach()
 endif()
 
-install(TARGETS triangle triangle-utf8 RUNTIME DESTINATION .)
+install(TARGETS ${TRIANGLE_PROGRAMS} RUNTIME DESTINATION .)
 
 # The texts for Windows users end their lines in CR LF, as Windows' own tools
 # expect them.
