@@ -5,13 +5,11 @@
 #   cpack --config <build>/CPackConfig.cmake     (from a Release build; the
 #                                                 package lands in <build>/packages)
 include(GNUInstallDirs)
+# What the Debian package shares with the Windows archive, the maintainer
+# among it, whom the copyright file names too.
+include(${CMAKE_CURRENT_LIST_DIR}/package.cmake)
 
 install(TARGETS ${TRIANGLE_PROGRAMS} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-
-# The maintainer's address is a setting, so that whoever publishes a package
-# signs it with their own.
-set(TRIANGLE_PACKAGE_MAINTAINER "triangle maintainers <maintainers@triangle.invalid>"
-    CACHE STRING "Maintainer named in the Debian package")
 
 # Manual pages and the changelog are installed compressed, as Debian wants
 # them; gzip -9n stores no file name or time, so the same text always gives
@@ -72,22 +70,8 @@ install(FILES ${triangle_doc_dir}/copyright ${triangle_doc_dir}/changelog.gz DES
 add_custom_target(gzipped_documents ALL DEPENDS ${triangle_gzipped_files})
 
 # The Debian package.
-set(CPACK_VERBATIM_VARIABLES ON)
-set(CPACK_PACKAGE_NAME triangle)
-set(CPACK_PACKAGE_VENDOR "triangle maintainers")
-set(CPACK_PACKAGE_CONTACT "${TRIANGLE_PACKAGE_MAINTAINER}")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
-set(CPACK_PACKAGE_DESCRIPTION
-    "An interactive console program that solves a plane triangle ABC from three of
-its sides and angles: three sides, two sides and the angle between them, two
-sides and an angle not between them, two angles and the side between them, or
-two angles and another side. It prints the three angles in degrees, the three
-sides and the area, or says that the data form no triangle. The dialogue is in
-Japanese: triangle writes CP932 (Shift_JIS), triangle-utf8 writes UTF-8.")
-set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/packages)
 set(CPACK_GENERATOR DEB)
-set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 

@@ -35,12 +35,9 @@ if(EXISTS ${PROJECT_SOURCE_DIR}/LICENSE)
   install(FILES ${PROJECT_BINARY_DIR}/LICENSE.txt DESTINATION .)
 endif()
 
-set(CPACK_PACKAGE_NAME triangle)
-set(CPACK_PACKAGE_VENDOR "triangle maintainers")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+include(${CMAKE_CURRENT_LIST_DIR}/package.cmake)
 set(CPACK_SYSTEM_NAME windows-x86_64)
 set(CPACK_GENERATOR ZIP)
-set(CPACK_STRIP_FILES ON)
 include(CPack)
 
 # A program the tests start the Windows programs with, on the standard
