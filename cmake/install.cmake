@@ -5,13 +5,11 @@
 #   cpack --config <build>/CPackConfig.cmake     (from a Release build; the
 #                                                 package lands in <build>/packages)
 include(GNUInstallDirs)
+# What the Debian package shares with the Windows archive, the maintainer
+# among it, whom the copyright file names too.
+include(${CMAKE_CURRENT_LIST_DIR}/package.cmake)
 
-install(TARGETS triangle triangle-utf8 RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-
-# The maintainer's address is a setting, so that whoever publishes a package
-# signs it with their own.
-set(TRIANGLE_PACKAGE_MAINTAINER "triangle maintainers <maintainers@triangle.invalid>"
-    CACHE STRING "Maintainer named in the Debian package")
+install(TARGETS ${TRIANGLE_PROGRAMS} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 # Manual pages and the changelog are installed compressed, as Debian wants
 # them; gzip -9n stores no file name or time, so the same text always gives
@@ -30,11 +28,18 @@ function(triangle_gzip source output)
   set(triangle_gzipped_files ${triangle_gzipped_files} ${output} PARENT_SCOPE)
 endfunction()
 
-# One page describes both programs; triangle-utf8(1) is a link to it, made in
-# the build tree and installed as a link beside the page in each language.
-set(triangle_man_link ${PROJECT_BINARY_DIR}/man/triangle-utf8.1.gz)
+# One page, triangle(1), describes both programs; the other program's page is
+# a link to it, made in the build tree and installed as a link beside the
+# page in each language.
+set(triangle_man_links "")
 file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/man)
-file(CREATE_LINK triangle.1.gz ${triangle_man_link} SYMBOLIC)
+foreach(program IN LISTS TRIANGLE_PROGRAMS)
+  if(NOT program STREQUAL "triangle")
+    set(link ${PROJECT_BINARY_DIR}/man/${program}.1.gz)
+    file(CREATE_LINK triangle.1.gz ${link} SYMBOLIC)
+    list(APPEND triangle_man_links ${link})
+  endif()
+endforeach()
 foreach(language IN ITEMS "" ja)
   set(source_dir ${PROJECT_SOURCE_DIR}/man)
   set(build_dir ${PROJECT_BINARY_DIR}/man)
@@ -45,7 +50,7 @@ foreach(language IN ITEMS "" ja)
     set(man1_dir ${CMAKE_INSTALL_MANDIR}/${language}/man1)
   endif()
   triangle_gzip(${source_dir}/triangle.1 ${build_dir}/triangle.1.gz)
-  install(FILES ${build_dir}/triangle.1.gz ${triangle_man_link} DESTINATION ${man1_dir})
+  install(FILES ${build_dir}/triangle.1.gz ${triangle_man_links} DESTINATION ${man1_dir})
 endforeach()
 
 # The changelog, and the licence in Debian's machine-readable copyright format:
@@ -65,22 +70,8 @@ install(FILES ${triangle_doc_dir}/copyright ${triangle_doc_dir}/changelog.gz DES
 add_custom_target(gzipped_documents ALL DEPENDS ${triangle_gzipped_files})
 
 # The Debian package.
-set(CPACK_VERBATIM_VARIABLES ON)
-set(CPACK_PACKAGE_NAME triangle)
-set(CPACK_PACKAGE_VENDOR "triangle maintainers")
-set(CPACK_PACKAGE_CONTACT "${TRIANGLE_PACKAGE_MAINTAINER}")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
-set(CPACK_PACKAGE_DESCRIPTION
-    "An interactive console program that solves a plane triangle ABC from three of
-its sides and angles: three sides, two sides and the angle between them, two
-sides and an angle not between them, two angles and the side between them, or
-two angles and another side. It prints the three angles in degrees, the three
-sides and the area, or says that the data form no triangle. The dialogue is in
-Japanese: triangle writes CP932 (Shift_JIS), triangle-utf8 writes UTF-8.")
-set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/packages)
 set(CPACK_GENERATOR DEB)
-set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 

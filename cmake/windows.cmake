@@ -3,8 +3,9 @@
 # a ZIP archive with a README for Windows users and the licence.
 #
 #   cpack --config <build>/CPackConfig.cmake
-target_link_options(triangle PRIVATE -static)
-target_link_options(triangle-utf8 PRIVATE -static)
+foreach(program IN LISTS TRIANGLE_PROGRAMS)
+  target_link_options(${program} PRIVATE -static)
+endforeach()
 
 # Optimised builds compile all of the programs' own code with the stack
 # protector; the link then takes mingw-w64's libssp, statically, for its
@@ -14,11 +15,12 @@ if(CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo|MinSizeRel)$")
   foreach(target IN LISTS TRIANGLE_PROGRAM_CODE)
     target_compile_options(${target} PRIVATE -fstack-protector-strong)
   endforeach()
-  target_link_options(triangle PRIVATE -fstack-protector-strong)
-  target_link_options(triangle-utf8 PRIVATE -fstack-protector-strong)
+  foreach(program IN LISTS TRIANGLE_PROGRAMS)
+    target_link_options(${program} PRIVATE -fstack-protector-strong)
+  endforeach()
 endif()
 
-install(TARGETS triangle triangle-utf8 RUNTIME DESTINATION .)
+install(TARGETS ${TRIANGLE_PROGRAMS} RUNTIME DESTINATION .)
 
 # The texts for Windows users end their lines in CR LF, as Windows' own tools
 # expect them.
@@ -33,12 +35,9 @@ if(EXISTS ${PROJECT_SOURCE_DIR}/LICENSE)
   install(FILES ${PROJECT_BINARY_DIR}/LICENSE.txt DESTINATION .)
 endif()
 
-set(CPACK_PACKAGE_NAME triangle)
-set(CPACK_PACKAGE_VENDOR "triangle maintainers")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+include(${CMAKE_CURRENT_LIST_DIR}/package.cmake)
 set(CPACK_SYSTEM_NAME windows-x86_64)
 set(CPACK_GENERATOR ZIP)
-set(CPACK_STRIP_FILES ON)
 include(CPack)
 
 # A program the tests start the Windows programs with, on the standard

@@ -3,10 +3,11 @@
 # tool's do, that the installed program runs, and that each page formats
 # without a single warning, in a UTF-8 locale and in the C locale.
 #
-#   cmake -DBUILD_DIR=<build> -DPREFIX=<empty dir to use> -P check_install.cmake
+#   cmake -DBUILD_DIR=<build> -DPREFIX=<empty dir to use> "-DPROGRAMS=<program>;..."
+#         -DUTF8_PROGRAM=<the one of them that writes UTF-8> -P check_install.cmake
 cmake_minimum_required(VERSION 3.25)
 
-foreach(variable IN ITEMS BUILD_DIR PREFIX)
+foreach(variable IN ITEMS BUILD_DIR PREFIX PROGRAMS UTF8_PROGRAM)
   if(NOT DEFINED ${variable})
     message(FATAL_ERROR "${variable} is not set")
   endif()
@@ -24,7 +25,7 @@ function(fail text)
   set(failures "${failures}${text}\n" PARENT_SCOPE)
 endfunction()
 
-foreach(program IN ITEMS triangle triangle-utf8)
+foreach(program IN LISTS PROGRAMS)
   if(NOT EXISTS ${PREFIX}/bin/${program} OR IS_DIRECTORY ${PREFIX}/bin/${program})
     fail("missing bin/${program}")
   endif()
@@ -42,16 +43,21 @@ foreach(page IN ITEMS ${english_page} ${japanese_page})
   if(NOT EXISTS ${page})
     fail("missing ${page}")
   endif()
-  # triangle-utf8(1) is a link to the page beside it.
+  # Each other program's page is a link to the page beside it.
   get_filename_component(dir ${page} DIRECTORY)
-  if(IS_SYMLINK ${dir}/triangle-utf8.1.gz)
-    file(READ_SYMLINK ${dir}/triangle-utf8.1.gz target)
-  else()
-    set(target "")
-  endif()
-  if(NOT target STREQUAL "triangle.1.gz")
-    fail("${dir}/triangle-utf8.1.gz is not a link to triangle.1.gz")
-  endif()
+  foreach(program IN LISTS PROGRAMS)
+    if(program STREQUAL "triangle")
+      continue()
+    endif()
+    if(IS_SYMLINK ${dir}/${program}.1.gz)
+      file(READ_SYMLINK ${dir}/${program}.1.gz target)
+    else()
+      set(target "")
+    endif()
+    if(NOT target STREQUAL "triangle.1.gz")
+      fail("${dir}/${program}.1.gz is not a link to triangle.1.gz")
+    endif()
+  endforeach()
 endforeach()
 if(failures)
   message(FATAL_ERROR "${failures}")
@@ -59,10 +65,10 @@ endif()
 
 # The installed program runs on its own: the answer 6 ends the run with status 0.
 file(WRITE ${PREFIX}/answer-6 "6\r\n")
-execute_process(COMMAND ${PREFIX}/bin/triangle-utf8 INPUT_FILE ${PREFIX}/answer-6
+execute_process(COMMAND ${PREFIX}/bin/${UTF8_PROGRAM} INPUT_FILE ${PREFIX}/answer-6
                 RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
 if(NOT result EQUAL 0 OR NOT output MATCHES "三角形の形" OR NOT errors STREQUAL "")
-  fail("installed triangle-utf8 answered 6 with status ${result}, errors \"${errors}\", output:\n${output}")
+  fail("installed ${UTF8_PROGRAM} answered 6 with status ${result}, errors \"${errors}\", output:\n${output}")
 endif()
 
 # Each page formats without warnings and shows what it should: as man-db

@@ -5,11 +5,13 @@
 # error and no warning. Where dpkg-deb or lintian is missing, the check says
 # so and ends with status 77 (skipped).
 #
-#   check_package.sh <cpack> <build dir>
+#   check_package.sh <cpack> <build dir> <program>...
 set -euo pipefail
 
 cpack=$1
 build=$2
+shift 2
+programs=("$@")
 here=$(dirname "$0")
 packages=$build/packages
 
@@ -36,10 +38,10 @@ fi
 deb=${debs[0]}
 
 status=0
+# The programs, each other program's manual page a link to triangle(1) in
+# each language, and the documents.
 expected='./usr/
 ./usr/bin/
-./usr/bin/triangle
-./usr/bin/triangle-utf8
 ./usr/share/
 ./usr/share/doc/
 ./usr/share/doc/triangle/
@@ -48,11 +50,17 @@ expected='./usr/
 ./usr/share/man/
 ./usr/share/man/ja/
 ./usr/share/man/ja/man1/
-./usr/share/man/ja/man1/triangle-utf8.1.gz -> triangle.1.gz
 ./usr/share/man/ja/man1/triangle.1.gz
 ./usr/share/man/man1/
-./usr/share/man/man1/triangle-utf8.1.gz -> triangle.1.gz
 ./usr/share/man/man1/triangle.1.gz'
+for program in "${programs[@]}"; do
+  expected+=$'\n'"./usr/bin/$program"
+  if [[ $program != triangle ]]; then
+    expected+=$'\n'"./usr/share/man/ja/man1/$program.1.gz -> triangle.1.gz"
+    expected+=$'\n'"./usr/share/man/man1/$program.1.gz -> triangle.1.gz"
+  fi
+done
+expected=$(LC_ALL=C sort <<<"$expected")
 contents=$(dpkg-deb -c "$deb" | awk '{ $1 = $2 = $3 = $4 = $5 = ""; sub(/^ +/, ""); print }' | LC_ALL=C sort)
 if [[ $contents != "$expected" ]]; then
   echo "the package holds:"
@@ -78,7 +86,7 @@ fi
 
 root=$packages/root
 dpkg-deb -x "$deb" "$root"
-"$here/check_hardening.sh" "$root/usr/bin/triangle" "$root/usr/bin/triangle-utf8" || status=1
+"$here/check_hardening.sh" "${programs[@]/#/$root/usr/bin/}" || status=1
 
 if ! command -v lintian >/dev/null; then
   echo "lintian is not installed (apt-get install lintian): the package is built and checked, but not linted"

@@ -3,10 +3,11 @@
 # texts end every line in CR LF; that the README's version is filled in; and
 # that LICENSE.txt is the LICENSE word for word.
 #
-#   cmake -DBUILD_DIR=<cross build> -DSOURCE_DIR=<sources> -DOUTPUT_DIR=<empty dir to use> -P check_package.cmake
+#   cmake -DBUILD_DIR=<cross build> -DSOURCE_DIR=<sources> "-DPROGRAMS=<program>;..."
+#         -DOUTPUT_DIR=<empty dir to use> -P check_package.cmake
 cmake_minimum_required(VERSION 3.25)
 
-foreach(variable IN ITEMS BUILD_DIR SOURCE_DIR OUTPUT_DIR)
+foreach(variable IN ITEMS BUILD_DIR SOURCE_DIR PROGRAMS OUTPUT_DIR)
   if(NOT DEFINED ${variable})
     message(FATAL_ERROR "${variable} is not set")
   endif()
@@ -43,7 +44,10 @@ foreach(entry IN LISTS entries)
 endforeach()
 list(SORT files)
 
-set(expected README.txt triangle-utf8.exe triangle.exe)
+set(expected README.txt)
+foreach(program IN LISTS PROGRAMS)
+  list(APPEND expected ${program}.exe)
+endforeach()
 if(EXISTS ${SOURCE_DIR}/LICENSE)
   list(APPEND expected LICENSE.txt)
 else()

@@ -30,6 +30,10 @@ endif()
 # The cross build takes the texts' converter built here, for this machine.
 include(ExternalProject)
 set(windows_programs ${PROJECT_BINARY_DIR}/programs)
+set(windows_program_files "")
+foreach(program IN LISTS TRIANGLE_PROGRAMS)
+  list(APPEND windows_program_files ${windows_programs}/${program}.exe)
+endforeach()
 ExternalProject_Add(windows_programs
     SOURCE_DIR ${PROJECT_SOURCE_DIR}
     BINARY_DIR ${windows_programs}
@@ -40,8 +44,7 @@ ExternalProject_Add(windows_programs
                -DTRIANGLE_BUILD_TESTS=ON
                -DTRIANGLE_MAKE_TEXTS=$<TARGET_FILE:make_texts>
     BUILD_ALWAYS ON
-    BUILD_BYPRODUCTS ${windows_programs}/triangle.exe ${windows_programs}/triangle-utf8.exe
-                     ${windows_programs}/start_with_handles.exe
+    BUILD_BYPRODUCTS ${windows_program_files} ${windows_programs}/start_with_handles.exe
     INSTALL_COMMAND ""
     DEPENDS make_texts)
 
@@ -51,7 +54,7 @@ target_link_libraries(windows_tests PRIVATE test_support GTest::gtest_main)
 # The page and script tests hold the Windows programs' pages and records to
 # those of this build's Linux programs.
 target_compile_definitions(windows_tests PRIVATE
-    TRIANGLE_LINUX_CP932="$<TARGET_FILE:triangle>" TRIANGLE_LINUX_UTF8="$<TARGET_FILE:triangle-utf8>")
+    TRIANGLE_LINUX_CP932="${cp932_program}" TRIANGLE_LINUX_UTF8="${utf8_program}")
 add_dependencies(windows_tests windows_programs)
 add_dependencies(windows windows_programs dialogue_tests triangle_tests windows_tests)
 
@@ -75,8 +78,8 @@ set_tests_properties(windows.start_wine windows.stop_wine PROPERTIES
 set(windows_environment
     ${wine_environment}
     TRIANGLE_LAUNCHER=${TRIANGLE_WINE}
-    TRIANGLE_CP932_PROGRAM=${windows_programs}/triangle.exe
-    TRIANGLE_UTF8_PROGRAM=${windows_programs}/triangle-utf8.exe
+    TRIANGLE_CP932_PROGRAM=${windows_programs}/${TRIANGLE_PROGRAM_CP932}.exe
+    TRIANGLE_UTF8_PROGRAM=${windows_programs}/${TRIANGLE_PROGRAM_UTF8}.exe
     TRIANGLE_START_WITH_HANDLES=${windows_programs}/start_with_handles.exe
     TRIANGLE_OBJDUMP=${TRIANGLE_MINGW_OBJDUMP})
 
@@ -129,6 +132,7 @@ endforeach()
 # The ZIP archive for Windows users.
 add_test(NAME windows.package
          COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${windows_programs} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
+                 "-DPROGRAMS=${TRIANGLE_PROGRAMS}"
                  -DOUTPUT_DIR=${CMAKE_CURRENT_BINARY_DIR}/windows-package
                  -P ${CMAKE_CURRENT_SOURCE_DIR}/windows/check_package.cmake)
 set_tests_properties(windows.package PROPERTIES LABELS windows)
