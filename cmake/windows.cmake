@@ -46,3 +46,40 @@ if(TRIANGLE_BUILD_TESTS)
   add_executable(start_with_handles tests/windows/start_with_handles.cpp)
   target_link_options(start_with_handles PRIVATE -static)
 endif()
+
+# The Windows layer's tests in-process, on calls that fail where a test says,
+# once with each program's texts; GoogleTest is built for them from its
+# sources (Debian's googletest), which the Linux build names.
+set(TRIANGLE_GOOGLETEST_SOURCES "" CACHE PATH "GoogleTest's sources, for the Windows layer's in-process tests")
+if(TRIANGLE_BUILD_TESTS AND TRIANGLE_GOOGLETEST_SOURCES)
+  add_library(gtest_windows STATIC ${TRIANGLE_GOOGLETEST_SOURCES}/src/gtest-all.cc
+                                   ${TRIANGLE_GOOGLETEST_SOURCES}/src/gtest_main.cc)
+  target_include_directories(gtest_windows SYSTEM PUBLIC ${TRIANGLE_GOOGLETEST_SOURCES}/include)
+  target_include_directories(gtest_windows PRIVATE ${TRIANGLE_GOOGLETEST_SOURCES})
+  # Its code is not this project's: its warnings are not this project's to fix.
+  set_target_properties(gtest_windows PROPERTIES COMPILE_WARNING_AS_ERROR OFF INTERPROCEDURAL_OPTIMIZATION OFF)
+  target_compile_options(gtest_windows PRIVATE -w)
+  foreach(texts IN ITEMS CP932 UTF-8)
+    set(name console_windows_tests)
+    if(texts STREQUAL "UTF-8")
+      set(name console_windows_utf8_tests)
+    endif()
+    add_executable(${name}
+        tests/console/arguments_windows_test.cpp
+        tests/console/files_windows_test.cpp
+        tests/console/messages_windows_test.cpp
+        tests/console/module_windows_test.cpp
+        tests/console/console_output_windows_test.cpp
+        tests/console/fake_streams_windows.cpp
+        tests/console/page_windows_test.cpp
+        tests/console/streams_windows_test.cpp)
+    target_compile_definitions(${name} PRIVATE TRIANGLE_TEST_PROGRAM="${name}.exe")
+    # A test's table of calls names only those it gives, the others null;
+    # this GCC still warns of the members a designated initializer leaves out.
+    target_compile_options(${name} PRIVATE -Wno-missing-field-initializers)
+    target_link_libraries(${name} PRIVATE console_room gtest_windows)
+    # The room is compiled with the stack protector in the optimised builds.
+    target_link_options(${name} PRIVATE -static -fstack-protector-strong)
+    set_target_properties(${name} PROPERTIES TRIANGLE_TEXTS ${texts})
+  endforeach()
+endif()

@@ -5,21 +5,8 @@
 #include <string_view>
 
 #include "console/platform_windows.h"
+#include "console/streams_windows.h"
 #include "texts/encoding.h"
-
-// The C run-time's maker of main's arguments in their wide form, which
-// msvcrt.dll exports and no header declares, and the program's own setting
-// for it: the heap's new mode, which the call sets (`_newmode`, the
-// program's own, so that it stays as it is).
-extern "C" {
-struct MainArgumentsStart {
-  int new_mode;
-};
-extern int _newmode;  // NOLINT(readability-identifier-naming): the start-up's name
-// NOLINTNEXTLINE(readability-identifier-naming): msvcrt.dll's name
-int __cdecl __wgetmainargs(int* argc, wchar_t*** argv, wchar_t*** environment, int glob,
-                           MainArgumentsStart* start);
-}
 
 namespace console {
 namespace {
@@ -43,17 +30,13 @@ const char* utf8_starts[kMostArguments + 1];  // NOLINT(cppcoreguidelines-avoid-
 wchar_t** wide_arguments = nullptr;           // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
 int wide_count = 0;                           // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
 
-// The wide arguments, split by the C run-time's __wgetmainargs as main's
-// narrow ones were split, whatever the quotes and backslashes: a split of
-// GetCommandLineW of the program's own could differ from that run-time's
-// (its rules changed over the versions), and CommandLineToArgvW would add
-// shell32.dll. They are taken as typed, not globbed, as main's are. msvcrt.dll
-// before Vista returns nothing from the call, so the outcome is judged by the
-// arguments it left.
-void ObtainWideArguments() {
-  wchar_t** environment = nullptr;
-  MainArgumentsStart start{_newmode};
-  __wgetmainargs(&wide_count, &wide_arguments, &environment, 0, &start);
+// The wide arguments from the C run-time (WindowsCalls::wide_main_arguments).
+// msvcrt.dll before Vista returns nothing from the call, so the outcome is
+// judged by the arguments it left.
+void ObtainWideArguments(const windows::WindowsCalls& calls) {
+  wide_arguments = nullptr;
+  wide_count = 0;
+  calls.wide_main_arguments(&wide_count, &wide_arguments);
   if (wide_arguments == nullptr || wide_count < 0) wide_count = 0;
 }
 
@@ -71,8 +54,8 @@ std::size_t ConvertArgument(int index, char* room, std::size_t size) {
 
 }  // namespace
 
-Arguments ProgramArguments(int argc, const char* const* argv) {
-  ObtainWideArguments();
+Arguments windows::ProgramArguments(int argc, const char* const* argv, const WindowsCalls& calls) {
+  ObtainWideArguments(calls);
   if (wide_count == 0) return {argc, argv};
   const int count =
       wide_count < static_cast<int>(kMostArguments) ? wide_count : static_cast<int>(kMostArguments);
@@ -86,6 +69,10 @@ Arguments ProgramArguments(int argc, const char* const* argv) {
   }
   utf8_starts[count] = nullptr;
   return {count, utf8_starts};
+}
+
+Arguments ProgramArguments(int argc, const char* const* argv) {
+  return windows::ProgramArguments(argc, argv, windows::kWindowsCalls);
 }
 
 // The CP932 program shows the UTF-8 of its arguments in CP932, character by
@@ -122,14 +109,17 @@ const wchar_t* windows::WideName(const PageName& name) {
 // The page is created or emptied under the name as typed. It is not
 // inherited by a child process, and others may read it while the program
 // writes.
-PageOpening OpenPage(const PageName& name) {
-  const wchar_t* const path = windows::WideName(name);
+PageOpening windows::OpenPage(const PageName& name, WindowsSystem& system) {
+  const wchar_t* const path = WideName(name);
   if (path == nullptr) return {ERROR_BAD_ARGUMENTS};
-  HANDLE page = CreateFileW(path, GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
-                            FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (page == INVALID_HANDLE_VALUE) return {static_cast<int>(windows::LastErrorOr(ERROR_OPEN_FAILED))};
-  windows::AttachPage(page);
+  const WindowsCalls& calls = system.Calls();
+  HANDLE page = calls.create_file_w(path, GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (page == INVALID_HANDLE_VALUE) return {static_cast<int>(LastErrorOr(calls, ERROR_OPEN_FAILED))};
+  system.AttachPage(page);
   return {};
 }
+
+PageOpening OpenPage(const PageName& name) { return windows::OpenPage(name, windows::TheProcessSystem()); }
 
 }  // namespace console

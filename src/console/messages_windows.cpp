@@ -10,15 +10,16 @@
 namespace console {
 namespace {
 
-using windows::TextBuilder;
+using windows::WindowsCalls;
 
 // The system's message for `error` in UTF-16, in English where the system
 // has it, else in its own language; 0 units when it has none.
-std::size_t SystemMessage(DWORD error, std::span<wchar_t> words) {
+std::size_t SystemMessage(const WindowsCalls& calls, DWORD error, std::span<wchar_t> words) {
   constexpr DWORD kFlags = FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS;
   const DWORD capacity = static_cast<DWORD>(std::min<std::size_t>(words.size(), MAXDWORD));
   for (const DWORD language : {static_cast<DWORD>(MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US)), DWORD{0}}) {
-    const DWORD units = FormatMessageW(kFlags, nullptr, error, language, words.data(), capacity, nullptr);
+    const DWORD units =
+        calls.format_message_w(kFlags, nullptr, error, language, words.data(), capacity, nullptr);
     if (units != 0) return units;
   }
   return 0;
@@ -35,10 +36,10 @@ bool EndsAMessage(wchar_t c) { return c == L'\r' || c == L'\n' || c == L' ' || c
 // CP932 program in CP932, with '?' for a character that CP932 lacks; no
 // control character is written. A code the system has no words for is
 // "error <code>".
-std::string_view SystemErrorText(int code, std::span<char> buffer) {
+std::string_view windows::SystemErrorText(int code, std::span<char> buffer, const WindowsCalls& calls) {
   const auto error = static_cast<DWORD>(code);
   wchar_t words[1024];
-  std::size_t size = SystemMessage(error, words);
+  std::size_t size = SystemMessage(calls, error, words);
   while (size > 0 && EndsAMessage(words[size - 1])) --size;
   TextBuilder text(buffer);
   for (std::size_t at = 0; at < size;) {
@@ -58,6 +59,10 @@ std::string_view SystemErrorText(int code, std::span<char> buffer) {
   fallback.Add("error ");
   fallback.Add({digits, count});
   return fallback.Text();
+}
+
+std::string_view SystemErrorText(int code, std::span<char> buffer) {
+  return windows::SystemErrorText(code, buffer, windows::kWindowsCalls);
 }
 
 }  // namespace console

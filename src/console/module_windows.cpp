@@ -16,22 +16,26 @@ namespace console {
 // byte of a CP932 character may be that of a backslash). It is written in the
 // program's encoding, with '?' for each character that CP932 lacks; a name
 // that does not fit `buffer` whole is "?".
-std::string_view ProgramFileName(std::span<char> buffer) {
+std::string_view windows::ProgramFileName(std::span<char> buffer, const WindowsCalls& calls) {
   // Room for the longest path the system has, 32767 units, and its end.
   static wchar_t path[32768];
-  const DWORD size = GetModuleFileNameW(nullptr, path, static_cast<DWORD>(std::size(path)));
+  const DWORD size = calls.get_module_file_name_w(nullptr, path, static_cast<DWORD>(std::size(path)));
   // A size of the whole buffer is a path cut short, whose last part may not
   // be the file's name.
   if (size == 0 || size >= std::size(path)) return "?";
   std::wstring_view name(path, size);
   name.remove_prefix(name.find_last_of(L"\\/") + 1);  // npos + 1 is 0: no folder, the whole name
-  windows::TextBuilder text(buffer);
+  TextBuilder text(buffer);
   for (std::size_t at = 0; at < name.size();) {
-    const int units = windows::CharacterUnits(name, at);
-    if (!windows::AddCharacter(text, name.data() + at, units)) return "?";
+    const int units = CharacterUnits(name, at);
+    if (!AddCharacter(text, name.data() + at, units)) return "?";
     at += static_cast<std::size_t>(units);
   }
   return text.Text();
+}
+
+std::string_view ProgramFileName(std::span<char> buffer) {
+  return windows::ProgramFileName(buffer, windows::kWindowsCalls);
 }
 
 std::uintptr_t ImageStart() { return reinterpret_cast<std::uintptr_t>(GetModuleHandleA(nullptr)); }

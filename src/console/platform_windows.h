@@ -1,22 +1,14 @@
 // What the files of the Windows layer share: the system's error codes as the
-// program's, the process's page, a name's wide text from the command line,
-// and UTF-16 text in the program's encoding.
+// program's, a name's wide text from the command line, UTF-16 text in the
+// program's encoding, and the layer's work on a table of calls.
 #pragma once
-
-// The C++ library's headers may have asked for no min and max macros before.
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
 
 #include <algorithm>
 #include <cstddef>
 #include <span>
 #include <string_view>
 
+#include "console/calls_windows.h"
 #include "console/platform.h"
 
 namespace console::windows {
@@ -31,8 +23,8 @@ inline IoError IoErrorOf(DWORD error) {
 
 /// GetLastError after a failed call; a failure the system gives no code for
 /// stands as `fallback`, so that it is never taken for a success.
-inline DWORD LastErrorOr(DWORD fallback) {
-  const DWORD error = GetLastError();
+inline DWORD LastErrorOr(const WindowsCalls& calls, DWORD fallback) {
+  const DWORD error = calls.get_last_error();
   return error != ERROR_SUCCESS ? error : fallback;
 }
 
@@ -40,12 +32,18 @@ inline DWORD LastErrorOr(DWORD fallback) {
 /// error report it.
 inline IoError SystemError(DWORD error) { return {static_cast<int>(error), false}; }
 
-/// Makes the open file `page` the page of the process's own system.
-void AttachPage(HANDLE page);
-
 /// The wide text of the name the command line gives: its argument from the
 /// name's offset on, or none.
 const wchar_t* WideName(const PageName& name);
+
+// What platform.h gives, on `calls`.
+Arguments ProgramArguments(int argc, const char* const* argv, const WindowsCalls& calls);
+InputFile OpenInputFile(const PageName& name, const WindowsCalls& calls);
+Transfer ReadInputFile(int handle, char* buffer, std::size_t size, const WindowsCalls& calls);
+void CloseInputFile(int handle, const WindowsCalls& calls);
+bool AreSameFile(const PageName& one, const PageName& other, const WindowsCalls& calls);
+std::string_view SystemErrorText(int code, std::span<char> buffer, const WindowsCalls& calls);
+std::string_view ProgramFileName(std::span<char> buffer, const WindowsCalls& calls);
 
 /// Appends to a buffer, as much as fits.
 class TextBuilder {

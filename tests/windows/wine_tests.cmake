@@ -27,6 +27,15 @@ if(windows_missing)
   return()
 endif()
 
+# The Windows layer's in-process tests need GoogleTest's sources, which the
+# cross build compiles for Windows (Debian's googletest, which libgtest-dev
+# brings).
+set(TRIANGLE_GOOGLETEST_SOURCES /usr/src/googletest/googletest CACHE PATH
+    "GoogleTest's sources, for the Windows layer's in-process tests")
+if(NOT EXISTS ${TRIANGLE_GOOGLETEST_SOURCES}/src/gtest-all.cc)
+  set(TRIANGLE_GOOGLETEST_SOURCES "")
+endif()
+
 # The cross build takes the texts' converter built here, for this machine.
 include(ExternalProject)
 set(windows_programs ${PROJECT_BINARY_DIR}/programs)
@@ -43,8 +52,10 @@ ExternalProject_Add(windows_programs
                "-DCMAKE_CXX_FLAGS=${CMAKE_CXX_FLAGS}"
                -DTRIANGLE_BUILD_TESTS=ON
                -DTRIANGLE_MAKE_TEXTS=$<TARGET_FILE:make_texts>
+               -DTRIANGLE_GOOGLETEST_SOURCES=${TRIANGLE_GOOGLETEST_SOURCES}
     BUILD_ALWAYS ON
     BUILD_BYPRODUCTS ${windows_program_files} ${windows_programs}/start_with_handles.exe
+                     ${windows_programs}/console_windows_tests.exe ${windows_programs}/console_windows_utf8_tests.exe
     INSTALL_COMMAND ""
     DEPENDS make_texts)
 
@@ -128,6 +139,38 @@ foreach(target IN ITEMS dialogue_tests triangle_tests windows_tests)
   file(WRITE ${settings} "set_tests_properties(\${windows_${target}} PROPERTIES ENVIRONMENT \"${windows_environment}\")\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${settings})
 endforeach()
+
+# The Windows layer in-process on failing calls (tests/console/*_windows_test.cpp),
+# once with each program's texts: a test for each of their tests, found in
+# their sources, so that nothing runs under Wine before its server is up.
+if(TRIANGLE_GOOGLETEST_SOURCES)
+  file(GLOB layer_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/console/*_windows_test.cpp)
+  foreach(source IN LISTS layer_tests)
+    file(STRINGS ${source} cases REGEX "^TEST\\(")
+    foreach(case IN LISTS cases)
+      if(NOT case MATCHES "^TEST\\(([A-Za-z0-9]+), ([A-Za-z0-9]+)\\)")
+        message(FATAL_ERROR "${source}: a test's name on one line, please: ${case}")
+      endif()
+      set(name ${CMAKE_MATCH_1}.${CMAKE_MATCH_2})
+      foreach(build IN ITEMS Cp932 Utf8)
+        set(program ${windows_programs}/console_windows_tests.exe)
+        if(build STREQUAL "Utf8")
+          set(program ${windows_programs}/console_windows_utf8_tests.exe)
+        endif()
+        add_test(NAME windows.${name}/${build}
+                 COMMAND ${CMAKE_COMMAND} -DWINE=${TRIANGLE_WINE} -DPROGRAM=${program} -DFILTER=${name}
+                         -P ${CMAKE_CURRENT_SOURCE_DIR}/windows/run_in_wine.cmake)
+        set_tests_properties(windows.${name}/${build} PROPERTIES
+            LABELS windows FIXTURES_REQUIRED wine ENVIRONMENT "${wine_environment}" SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
+      endforeach()
+    endforeach()
+  endforeach()
+else()
+  add_test(NAME windows.layer_in_process
+           COMMAND ${CMAKE_COMMAND} -E echo
+                   "skipped: the Windows layer's in-process tests build GoogleTest from its sources; install googletest")
+  set_tests_properties(windows.layer_in_process PROPERTIES LABELS windows SKIP_REGULAR_EXPRESSION "^skipped: ")
+endif()
 
 # The ZIP archive for Windows users.
 add_test(NAME windows.package
