@@ -55,9 +55,7 @@ TEST_P(EnglishDialogueTest, EverySessionShowsTheEnglishTexts) {
   const std::vector<EnglishSession> sessions = {
       {"every choice",
        "1\r\n3\r\n4\r\n5\r\n2\r\n5\r\n60\r\n8\r\n4\r\n45\r\n10\r\n60\r\n5\r\n60\r\n70\r\n8\r\n6\r\n",
-       kEnglishAskThreeSides +
-           EnglishReport(" 53.13", " 90.00", " 36.87", "  3.00", "  4.00", "  5.00", "  6.00") + menu +
-           kEnglishAskIncludedAngle +
+       kEnglishAskThreeSides + EnglishReport345() + menu + kEnglishAskIncludedAngle +
            EnglishReport(" 81.79", " 60.00", " 38.21", "  5.00", "  8.00", "  7.00", " 17.32") + menu +
            kEnglishAskIncludedSide +
            EnglishReport(" 75.00", " 45.00", " 60.00", "  8.97", " 10.00", "  7.32", " 31.70") + menu +
@@ -79,8 +77,7 @@ TEST_P(EnglishDialogueTest, EverySessionShowsTheEnglishTexts) {
       {"an overflow", "1\r\n1e309\r\n4\r\n5\r\n",
        "Side AB ? " + EnglishFailureReport(program, "EOverflow", kEnglishOverflow), 1},
       {"the end of input at the menu", "1\r\n3\r\n4\r\n5\r\n",
-       kEnglishAskThreeSides +
-           EnglishReport(" 53.13", " 90.00", " 36.87", "  3.00", "  4.00", "  5.00", "  6.00") + menu},
+       kEnglishAskThreeSides + EnglishReport345() + menu},
   };
   for (const EnglishSession& session : sessions) {
     SCOPED_TRACE(session.name);

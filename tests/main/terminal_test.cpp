@@ -170,8 +170,7 @@ TEST_P(TerminalTest, EnglishDialogueOnACookedTerminal) {
   ASSERT_TRUE(TypeAndWait("4\r"));
   ASSERT_EQ(Screen(), "4\r\n" + Encode(build, "Side CA ? "));
   ASSERT_TRUE(TypeAndWait("5\r"));
-  const std::string report =
-      EnglishReport(" 53.13", " 90.00", " 36.87", "  3.00", "  4.00", "  5.00", "  6.00") + EnglishMenu();
+  const std::string report = EnglishReport345() + EnglishMenu();
   ASSERT_EQ(Screen(), "5\r\n" + WithOutputCrLf(Encode(build, report)));
 
   ASSERT_NO_FATAL_FAILURE(EndWith("\x04"));

@@ -33,6 +33,10 @@ std::string EnglishReport(std::string_view a, std::string_view b, std::string_vi
          Labelled("Side CA = ", ca) + Labelled("Area    = ", area);
 }
 
+std::string EnglishReport345() {
+  return EnglishReport(" 53.13", " 90.00", " 36.87", "  3.00", "  4.00", "  5.00", "  6.00");
+}
+
 std::string EnglishNotATriangle() { return Line("Not a triangle"); }
 
 std::string EnglishFailureReport(std::string_view program, std::string_view failure_class,

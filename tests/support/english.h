@@ -19,6 +19,8 @@ std::string EnglishMenu();
 /// The report of a solved triangle, each value as its field shows it.
 std::string EnglishReport(std::string_view a, std::string_view b, std::string_view c, std::string_view ab,
                           std::string_view bc, std::string_view ca, std::string_view area);
+/// The report of the sides 3, 4, 5, the right angle at B.
+std::string EnglishReport345();
 std::string EnglishNotATriangle();
 
 /// The failure report, with "XXXXXXXX" where the code location stands:

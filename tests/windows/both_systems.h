@@ -3,7 +3,10 @@
 // held to, and a text with a part replaced, as where the two name a file.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -36,5 +39,22 @@ inline std::string Replaced(std::string text, std::string_view from, std::string
   }
   return text;
 }
+
+/// The launcher the windows test preset names (Wine), or nothing outside it.
+inline const char* Launcher() {
+  const char* const launcher = std::getenv("TRIANGLE_LAUNCHER");
+  return launcher == nullptr || *launcher == '\0' ? nullptr : launcher;
+}
+
+/// A test of the Windows programs of each encoding, which runs only where
+/// the windows test preset names Wine and the programs.
+class WindowsProgramTest : public ::testing::TestWithParam<Build> {
+ protected:
+  void SetUp() override {
+    if (Launcher() == nullptr) {
+      GTEST_SKIP() << "runs only in the windows test preset, which names Wine and the Windows programs";
+    }
+  }
+};
 
 }  // namespace testing_support

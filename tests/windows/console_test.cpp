@@ -22,7 +22,7 @@
 #include "support/child_process.h"
 #include "support/descriptors.h"
 #include "support/dialogue.h"
-#include "windows/english_dialogue.h"
+#include "support/english.h"
 
 namespace testing_support {
 namespace {
@@ -224,7 +224,7 @@ TEST_P(WindowsConsoleTest, CtrlZThenEnterAtTheMenuEndsTheRunWithStatusZero) {
 TEST_P(WindowsConsoleTest, EnglishIsShownInTheProgramsEncoding) {
   const Build build = GetParam();
   ASSERT_TRUE(session_->Start(ProgramPath(build), {"--lang=en"}));
-  const std::string first_screen = OnTheConsole(build, EnglishFirstScreen());
+  const std::string first_screen = OnTheConsole(build, EnglishBanner() + EnglishMenu());
   ASSERT_EQ(session_->ScreenUntil(first_screen), first_screen);
 
   const struct {

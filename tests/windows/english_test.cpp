@@ -4,6 +4,8 @@
 // program's name and code location; any other value but ja is the same usage
 // error; ja, or no --lang at all, leaves every Japanese byte as it was. The
 // programs run under Wine.
+#include "support/english.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -14,7 +16,6 @@
 
 #include "support/dialogue.h"
 #include "windows/both_systems.h"
-#include "windows/english_dialogue.h"
 
 namespace testing_support {
 namespace {
@@ -31,15 +32,8 @@ std::string LinuxName(Build build) { return std::filesystem::path(LinuxProgram(b
 // The two ways of asking for English.
 const std::vector<std::string> kEnglishOptions[] = {{"--lang=en"}, {"--lang", "en"}};
 
-class EnglishTest : public ::testing::TestWithParam<Build> {
+class EnglishTest : public WindowsProgramTest {
  protected:
-  void SetUp() override {
-    const char* const launcher = std::getenv("TRIANGLE_LAUNCHER");
-    if (launcher == nullptr || *launcher == '\0') {
-      GTEST_SKIP() << "runs only in the windows test preset, which names Wine and the Windows programs";
-    }
-  }
-
   // The Windows program with `arguments`, on `input`, its English code
   // location masked.
   static RunResult RunWindows(std::vector<std::string> arguments, std::string_view input = "") {
@@ -112,7 +106,7 @@ TEST_P(EnglishTest, DialogueIsTheLinuxProgramsBytes) {
     for (const auto& c : cases) {
       SCOPED_TRACE(::testing::PrintToString(option) + " " + ::testing::PrintToString(c.input));
       const RunResult on_linux = RunLinuxAsWindows(option, c.input);
-      ASSERT_EQ(on_linux.output, Encode(build, EnglishFirstScreen() + c.end));
+      ASSERT_EQ(on_linux.output, Encode(build, EnglishBanner() + EnglishMenu() + c.end));
       ASSERT_EQ(on_linux.exit_status, c.status);
 
       const RunResult on_windows = RunWindows(option, c.input);
@@ -136,11 +130,10 @@ TEST_P(EnglishTest, MissingStandardInputIsAnEnglishIoError) {
   const Build build = GetParam();
   const char* const starter = std::getenv("TRIANGLE_START_WITH_HANDLES");
   ASSERT_NE(starter, nullptr);
-  const RunResult result = RunProgram({std::getenv("TRIANGLE_LAUNCHER"), starter, "no-input",
-                                       WindowsPath(ProgramPath(build)), "--", "--lang=en"},
-                                      "6\r\n");
+  const RunResult result = RunProgram(
+      {Launcher(), starter, "no-input", WindowsPath(ProgramPath(build)), "--", "--lang=en"}, "6\r\n");
   EXPECT_EQ(MaskEnglishLocation(result.output),
-            Encode(build, EnglishFirstScreen() +
+            Encode(build, EnglishBanner() + EnglishMenu() +
                               EnglishFailureReport(ProgramName(build), "EInOutError", "I/O error (104)")));
   EXPECT_EQ(result.exit_status, 1);
   EXPECT_EQ(result.errors, "");

@@ -65,15 +65,7 @@ std::string CannotOpen(const std::string& program, const std::string& page, std:
   return program + ": cannot open '" + page + "': " + std::string(reason) + "\n";
 }
 
-class PageTest : public ::testing::TestWithParam<Build> {
- protected:
-  void SetUp() override {
-    const char* const launcher = std::getenv("TRIANGLE_LAUNCHER");
-    if (launcher == nullptr || *launcher == '\0') {
-      GTEST_SKIP() << "runs only in the windows test preset, which names Wine and the Windows programs";
-    }
-  }
-};
+class PageTest : public WindowsProgramTest {};
 
 TEST_P(PageTest, PageIsTheOneTheLinuxProgramWrites) {
   const ScratchFolder folder;

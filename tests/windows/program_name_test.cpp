@@ -14,6 +14,7 @@
 
 #include "support/descriptors.h"
 #include "support/dialogue.h"
+#include "windows/both_systems.h"
 
 namespace testing_support {
 namespace {
@@ -55,14 +56,12 @@ const std::vector<NameCase>& NameCases() {
   return cases;
 }
 
-class ProgramNameTest : public ::testing::TestWithParam<Build> {
+class ProgramNameTest : public WindowsProgramTest {
  protected:
   void SetUp() override {
-    const char* const launcher = std::getenv("TRIANGLE_LAUNCHER");
-    if (launcher == nullptr || *launcher == '\0') {
-      GTEST_SKIP() << "runs only in the windows test preset, which names Wine and the Windows programs";
-    }
-    launcher_ = launcher;
+    WindowsProgramTest::SetUp();
+    if (IsSkipped()) return;
+    launcher_ = Launcher();
   }
 
   // Copies the build's program to `c`'s name and runs it with `arguments` on

@@ -94,15 +94,8 @@ std::string Shown(Build build, std::string_view utf8) {
   return Replaced(Replaced(std::string(utf8), kE, "?"), kOhm, "?");
 }
 
-class ScriptTest : public ::testing::TestWithParam<Build> {
+class ScriptTest : public WindowsProgramTest {
  protected:
-  void SetUp() override {
-    const char* const launcher = std::getenv("TRIANGLE_LAUNCHER");
-    if (launcher == nullptr || *launcher == '\0') {
-      GTEST_SKIP() << "runs only in the windows test preset, which names Wine and the Windows programs";
-    }
-  }
-
   // The Windows program with `arguments`, on `input`.
   static RunResult RunWindows(std::vector<std::string> arguments, std::string_view input = "") {
     return RunProgram(ProgramCommand(GetParam()), input, WithArguments(std::move(arguments)));
@@ -315,8 +308,7 @@ TEST_P(ScriptTest, ReaderThatHasGoneIsNoErrorToReport) {
     for (const std::vector<std::string>& mode :
          {std::vector<std::string>{"closed-output-pipe"}, std::vector<std::string>{"reader-gone", "70000"}}) {
       SCOPED_TRACE(mode[0]);
-      std::vector<std::string> command{std::getenv("TRIANGLE_LAUNCHER"), starter, mode[0],
-                                       WindowsPath(ProgramPath(build))};
+      std::vector<std::string> command{Launcher(), starter, mode[0], WindowsPath(ProgramPath(build))};
       command.insert(command.end(), mode.begin() + 1, mode.end());
       command.insert(command.end(), {"--", "--batch", "--format=" + format, WindowsPath(file)});
       const RunResult windows_pipe = RunProgram(command, "");
