@@ -42,7 +42,7 @@ constexpr std::string_view kStyle =
     "</style>\n";
 
 // The head in one language: its tag and title set in the parts around the
-// style.
+// style, at compile time, where a head beyond its room fails to build.
 struct Head {
   char bytes[2048];
   std::size_t size;

@@ -1,6 +1,5 @@
-// The encoding of the build's texts: the one thing about it that the program
-// needs at run time. Apart from the texts' own header, which cannot be
-// included beside <windows.h> (both define TEXT).
+// The encoding of the build's texts: the one thing about them that the
+// console's layers need beside the texts themselves.
 #pragma once
 
 namespace texts {
