@@ -38,6 +38,7 @@
 #include "console/console.h"
 #include "console/platform.h"
 #include "scripting/scripting.h"
+#include "support/page_shape.h"
 #include "support/record_shapes.h"
 #include "support/utf8_text.h"
 
@@ -153,26 +154,7 @@ Run RunBatch(scripting::Format format, bool drawing) {
 // The head, then whole figures (as many as `figures` says, when it says),
 // then the end when the run was not stopped by the failure report.
 void CheckPage(const Run& run, bool ended, std::optional<std::size_t> figures) {
-  constexpr std::string_view kHeadEnd = "<h1>";
-  constexpr std::string_view kFigureEnd = "</figure>\n";
-  constexpr std::string_view kEnd = "</body>\n</html>\n";
-  std::string_view page = run.page;
-  const std::size_t body = page.find(kHeadEnd);
-  if (!page.starts_with("<!DOCTYPE html>\n") || body == std::string_view::npos) Fail("the page has no head");
-  page.remove_prefix(page.find('\n', body) + 1);
-  if (ended) {
-    if (!page.ends_with(kEnd)) Fail("the page of a run that was not stopped has no end");
-    page.remove_suffix(kEnd.size());
-  }
-  std::size_t count = 0;
-  while (!page.empty()) {
-    if (!page.starts_with("<figure>\n")) Fail("the page holds something else than figures");
-    const std::size_t end = page.find(kFigureEnd);
-    if (end == std::string_view::npos) Fail("the page ends inside a figure");
-    page.remove_prefix(end + kFigureEnd.size());
-    ++count;
-  }
-  if (figures && count != *figures) Fail("the page has a figure too many or too few");
+  if (const auto fault = testing_support::PageShapeFault(run.page, ended, figures)) Fail(std::string(*fault));
 }
 
 std::string_view Text(const JsonValue& record, std::string_view key) {

@@ -35,6 +35,7 @@
 #include "dialogue/menu.h"
 #include "support/failure_report.h"
 #include "support/memory_system.h"
+#include "support/page_shape.h"
 #include "texts/texts.h"
 
 namespace {
@@ -121,22 +122,8 @@ Session RunSession(std::span<const std::uint8_t> input, std::span<const std::uin
 
 // The head, then whole figures, then the end after a normal end only.
 void CheckPage(const Session& session) {
-  constexpr std::string_view kHeadEnd = "<h1>";
-  constexpr std::string_view kFigureEnd = "</figure>\n";
-  constexpr std::string_view kEnd = "</body>\n</html>\n";
-  std::string_view page = session.page;
-  const std::size_t body = page.find(kHeadEnd);
-  if (!page.starts_with("<!DOCTYPE html>\n") || body == std::string_view::npos) Fail("the page has no head");
-  page.remove_prefix(page.find('\n', body) + 1);
-  if (session.status == 0) {
-    if (!page.ends_with(kEnd)) Fail("the page of a normal end has no end");
-    page.remove_suffix(kEnd.size());
-  }
-  while (!page.empty()) {
-    if (!page.starts_with("<figure>\n")) Fail("the page holds something else than figures");
-    const std::size_t end = page.find(kFigureEnd);
-    if (end == std::string_view::npos) Fail("the page ends inside a figure");
-    page.remove_prefix(end + kFigureEnd.size());
+  if (const auto fault = testing_support::PageShapeFault(session.page, session.status == 0)) {
+    Fail(std::string(*fault).c_str());
   }
 }
 
