@@ -62,15 +62,14 @@ constexpr Head HeadIn(const PageTexts& texts) {
   return head;
 }
 
-constexpr Head kJapaneseHead = HeadIn(detail::kJapanese);
-constexpr Head kEnglishHead = HeadIn(detail::kEnglish);
+constexpr Head kHeads[] = {HeadIn(detail::kPageTexts[0]), HeadIn(detail::kPageTexts[1])};
 
 constexpr std::string_view kEnd = "</body>\n</html>\n";
 
 }  // namespace
 
 std::string_view PageOpeningText() {
-  const Head& head = texts::Spoken() == texts::Language::kEnglish ? kEnglishHead : kJapaneseHead;
+  const Head& head = kHeads[static_cast<int>(texts::Spoken())];
   return {head.bytes, head.size};
 }
 std::string_view PageClosingText() { return kEnd; }

@@ -21,12 +21,15 @@ struct PageTexts {
 
 namespace detail {
 
+// The tables of each language, by its value.
 #define PAGE_TEXT(name, text) .name = (text),
-inline constexpr PageTexts kJapanese = {
+inline constexpr PageTexts kPageTexts[] = {
+    {
 #include "drawing/japanese.def"
-};
-inline constexpr PageTexts kEnglish = {
+    },
+    {
 #include "drawing/english.def"
+    },
 };
 #undef PAGE_TEXT
 
@@ -46,8 +49,6 @@ static_assert(std::size(kEnglishCount) == std::size(kJapaneseCount), "english.de
 }  // namespace detail
 
 /// The page's texts in the language spoken.
-inline const PageTexts& Texts() {
-  return texts::Spoken() == texts::Language::kEnglish ? detail::kEnglish : detail::kJapanese;
-}
+inline const PageTexts& Texts() { return detail::kPageTexts[static_cast<int>(texts::Spoken())]; }
 
 }  // namespace drawing
